@@ -1,0 +1,31 @@
+#include "platform/display/drawing/Shapes.h"
+
+#include <QSvgRenderer>
+
+namespace dorplet {
+
+Shapes::Shapes(SvgElement group) {
+    group.attributes["id"] = "shapes";
+    _svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + group.toXml() + "</svg>";
+}
+
+Shapes::~Shapes() = default;
+
+void Shapes::paint(QPainter& painter) const {
+    // The renderer does not cut to the view box, and drawing the box onto itself keeps the painter's coordinates.
+    renderer().render(&painter, renderer().viewBoxF());
+}
+
+QRectF Shapes::bounds() const {
+    if (!_bounds)
+        _bounds = renderer().boundsOnElement("shapes");
+    return *_bounds;
+}
+
+QSvgRenderer& Shapes::renderer() const {
+    if (!_renderer)
+        _renderer = std::make_unique<QSvgRenderer>(_svg);
+    return *_renderer;
+}
+
+} // namespace dorplet
