@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Trackable.h"
+
+#include <QImage>
+#include <optional>
+
+namespace dorplet {
+
+class DisplayObject;
+class DrawList;
+
+/// Where a texture's pixels lie. All but the scale is in pixels.
+struct TexturePixels {
+    /// Shared, not copied, when its format is `Format_ARGB32_Premultiplied` or `Format_RGB32`.
+    QImage page;
+    /// Pixels to a stage unit.
+    double scale = 1;
+    /// The texture's part of the page; by default all of it.
+    std::optional<QRect> region;
+    /// For a texture whose clear margin was trimmed away: where the region lies in the whole, and the whole's size.
+    QPoint offset;
+    std::optional<QSize> untrimmedSize;
+};
+
+/// A handle on a picture. Its copies are the same texture, and stay valid while the pixels come and go.
+class GpuTexture {
+public:
+    /// A new texture without size or pixels, which draws nothing until it is supplied.
+    GpuTexture();
+    static GpuTexture fromColor(double width, double height, QRgb argb);
+    static GpuTexture fromImage(const QImage& image, double scale = 1);
+
+    /// The natural size in stage units, which outlasts the pixels.
+    QSizeF size() const;
+    double width() const { return size().width(); }
+    double height() const { return size().height(); }
+    bool hasPixels() const;
+
+    void supply(const TexturePixels& pixels);
+    /// Lets go of the pixels: at once, or as soon as no object that uses the texture is shown any more.
+    void withdraw();
+
+    /// Stretches a part of the texture, given in its natural units, over `target`.
+    void draw(DrawList& list, const QRectF& part, const QRectF& target, QRgb tint = 0xFFFFFF) const;
+
+    bool operator==(const GpuTexture&) const = default;
+
+private:
+    friend class TextureUse;
+    struct State;
+
+    std::shared_ptr<State> _state;
+};
+
+/// An object's hold on a texture, by which withdrawn pixels stay for as long as the object is shown.
+class TextureUse {
+public:
+    TextureUse(const DisplayObject& user, GpuTexture texture);
+    TextureUse(const TextureUse&) = delete;
+    TextureUse& operator=(const TextureUse&) = delete;
+    ~TextureUse();
+
+    const GpuTexture& texture() const { return _texture; }
+
+private:
+    const DisplayObject& _user;
+    GpuTexture _texture;
+};
+
+} // namespace dorplet
