@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dorplet {
+
+struct CharacterId {
+    static constexpr auto DORPLET = "dorplet";
+};
+
+} // namespace dorplet
