@@ -1,5 +1,7 @@
 #include "framework/navigation/StateNavigator.h"
 
+#include "platform/core/Scheduler.h"
+
 #include <set>
 
 namespace dorplet {
