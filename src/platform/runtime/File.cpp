@@ -1,0 +1,192 @@
+#include "platform/runtime/File.h"
+
+#include "platform/core/Scheduler.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <filesystem>
+#include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
+
+namespace dorplet {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex interceptorMutex;
+std::function<void(const File&)> interceptor;
+
+void announceWrite(const File& target) {
+    const std::lock_guard lock(interceptorMutex);
+    if (interceptor)
+        interceptor(target);
+}
+
+[[noreturn]] void fail(const char* action, const File& file, const QString& reason) {
+    throw IoError(QString("Could not %1 %2: %3").arg(action, file.nativePath(), reason));
+}
+
+void check(const std::error_code& error, const char* action, const File& file) {
+    if (error)
+        fail(action, file, QString::fromLocal8Bit(error.message()));
+}
+
+fs::path systemPath(const File& file) {
+    return QFile::encodeName(file.nativePath()).toStdString();
+}
+
+void runAsync(Callback operation, Callback onComplete, FailureCallback onFailure) {
+    const auto failure = std::make_shared<std::optional<QString>>();
+    Scheduler::current().startJob(
+        [failure, operation = std::move(operation)] {
+            try {
+                operation();
+            } catch (const IoError& error) {
+                *failure = error.message();
+            }
+        },
+        [failure, onComplete = std::move(onComplete), onFailure = std::move(onFailure)] {
+            if (*failure && onFailure)
+                onFailure(**failure);
+            else if (!*failure && onComplete)
+                onComplete();
+        });
+}
+
+} // namespace
+
+File::File(const QString& path) : _path(QDir::cleanPath(path)) {}
+
+QString File::name() const {
+    return _path.mid(_path.lastIndexOf(u'/') + 1);
+}
+
+QString File::extension() const {
+    return QFileInfo(_path).suffix();
+}
+
+File File::parent() const {
+    return File(QFileInfo(_path).path());
+}
+
+bool File::exists() const {
+    return QFileInfo::exists(_path);
+}
+
+bool File::isDirectory() const {
+    return QFileInfo(_path).isDir();
+}
+
+qint64 File::size() const {
+    return QFileInfo(_path).size();
+}
+
+std::vector<File> File::getDirectoryListing() const {
+    std::vector<File> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(systemPath(*this), error); entry != fs::end(entry); entry.increment(error))
+        entries.emplace_back(QFile::decodeName(entry->path().c_str()));
+    std::ranges::sort(entries, {}, &File::_path);
+    return entries;
+}
+
+QByteArray File::read() const {
+    QFile file(_path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError)
+        fail("read", *this, file.errorString());
+    return bytes;
+}
+
+void File::write(const QByteArray& bytes) const {
+    parent().createDirectory();
+    announceWrite(*this);
+    QSaveFile file(_path);
+    // commit() overlooks a failure of its own flush.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        fail("write", *this, file.errorString());
+}
+
+void File::append(const QByteArray& bytes) const {
+    parent().createDirectory();
+    announceWrite(*this);
+    QFile file(_path);
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        fail("write", *this, file.errorString());
+}
+
+void File::moveTo(const File& destination) const {
+    destination.parent().createDirectory();
+    announceWrite(destination);
+    std::error_code error;
+    fs::rename(systemPath(*this), systemPath(destination), error);
+    check(error, "move", *this);
+}
+
+void File::createDirectory() const {
+    if (isDirectory())
+        return;
+    announceWrite(*this);
+    std::error_code error;
+    fs::create_directories(systemPath(*this), error);
+    check(error, "create the folder", *this);
+}
+
+void File::deleteFile() const {
+    if (!exists())
+        return;
+    announceWrite(*this);
+    std::error_code error;
+    fs::remove(systemPath(*this), error);
+    check(error, "delete", *this);
+}
+
+void File::deleteDirectory() const {
+    if (!exists())
+        return;
+    announceWrite(*this);
+    std::error_code error;
+    fs::remove_all(systemPath(*this), error);
+    check(error, "delete", *this);
+}
+
+void File::readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const {
+    const auto bytes = std::make_shared<QByteArray>();
+    runAsync([bytes, file = *this] { *bytes = file.read(); },
+             [bytes, onComplete = std::move(onComplete)] {
+                 if (onComplete)
+                     onComplete(*bytes);
+             },
+             std::move(onFailure));
+}
+
+void File::writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallback onFailure) const {
+    runAsync([bytes, file = *this] { file.write(bytes); }, std::move(onComplete), std::move(onFailure));
+}
+
+void File::moveToAsync(const File& destination, Callback onComplete, FailureCallback onFailure) const {
+    runAsync([destination, file = *this] { file.moveTo(destination); }, std::move(onComplete), std::move(onFailure));
+}
+
+void File::preventBackup() const {
+#ifdef Q_OS_LINUX
+    constexpr std::string_view no = "false";
+    setxattr(systemPath(*this).c_str(), "user.xdg.robots.backup", no.data(), no.size(), 0);
+#endif
+}
+
+WriteInterceptor::WriteInterceptor(std::function<void(const File&)> beforeWrite) {
+    const std::lock_guard lock(interceptorMutex);
+    interceptor = std::move(beforeWrite);
+}
+
+WriteInterceptor::~WriteInterceptor() {
+    const std::lock_guard lock(interceptorMutex);
+    interceptor = nullptr;
+}
+
+} // namespace dorplet

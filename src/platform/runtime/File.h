@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/core/Trackable.h"
+
+#include <QUrl>
+#include <vector>
+
+namespace dorplet {
+
+/// Takes the text that says what went wrong.
+using FailureCallback = std::function<void(const QString& message)>;
+
+/// The place of a file or folder, which need not exist. Everything the app changes on disk goes through this class.
+///
+/// Operations throw `IoError`. The asynchronous ones run on a worker and report later, on the app's thread, to exactly
+/// one of their callbacks; either may be empty. Whatever writes creates the missing folders on its way.
+class File {
+public:
+    File() = default;
+    explicit File(const QString& path);
+
+    bool operator==(const File&) const = default;
+    bool isNull() const { return _path.isEmpty(); }
+
+    const QString& nativePath() const { return _path; }
+    QUrl url() const { return QUrl::fromLocalFile(_path); }
+    QString name() const;
+    /// What follows the name's last dot; empty without one.
+    QString extension() const;
+    File parent() const;
+    File resolvePath(const QString& relativePath) const { return File(_path + u'/' + relativePath); }
+
+    bool exists() const;
+    bool isDirectory() const;
+    qint64 size() const;
+    /// Files and folders, hidden ones included, in name order; empty unless this is a folder.
+    std::vector<File> getDirectoryListing() const;
+
+    QByteArray read() const;
+    /// Replaces the file as a whole: after a failure or a crash it holds either the old or the new content.
+    void write(const QByteArray& bytes) const;
+    /// Creates the file when it is missing. Does not wait for the disk.
+    void append(const QByteArray& bytes) const;
+    /// Replaces a file at the destination, in one step.
+    void moveTo(const File& destination) const;
+    void createDirectory() const;
+    /// Does nothing when there is no such file.
+    void deleteFile() const;
+    /// Deletes the folder with everything in it; does nothing when there is none.
+    void deleteDirectory() const;
+
+    void readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const;
+    void writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallback onFailure) const;
+    void moveToAsync(const File& destination, Callback onComplete, FailureCallback onFailure) const;
+
+    /// Asks backup tools to leave this existing folder out, where the file system can carry such a mark.
+    void preventBackup() const;
+
+private:
+    QString _path;
+};
+
+/// While it lives, `beforeWrite` is called ahead of every write, move, deletion and new folder, and may throw `IoError`
+/// to play a full or broken disk. Calls come from any thread, one at a time.
+class WriteInterceptor {
+public:
+    explicit WriteInterceptor(std::function<void(const File& target)> beforeWrite);
+    WriteInterceptor(const WriteInterceptor&) = delete;
+    WriteInterceptor& operator=(const WriteInterceptor&) = delete;
+    ~WriteInterceptor();
+};
+
+} // namespace dorplet

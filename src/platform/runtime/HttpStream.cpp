@@ -1,0 +1,126 @@
+#include "platform/runtime/HttpStream.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace dorplet {
+
+namespace {
+
+/// A network manager opens six connections to a host at most and makes further requests wait, so there are as many
+/// managers as it takes for every request to be in flight.
+class ConnectionPools {
+public:
+    struct Seat {
+        QNetworkAccessManager& manager;
+        std::shared_ptr<void> ticket;
+    };
+
+    Seat takeSeat() {
+        auto pool = std::ranges::find_if(_pools, &Pool::hasRoom);
+        Pool& chosen = pool == _pools.end() ? _pools.emplace_back() : *pool;
+        return {chosen.manager, chosen.tickets};
+    }
+
+private:
+    struct Pool {
+        bool hasRoom() const { return tickets.use_count() - 1 < 6; }
+
+        QNetworkAccessManager manager;
+        std::shared_ptr<void> tickets = std::make_shared<char>();
+    };
+
+    std::deque<Pool> _pools;
+};
+
+QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const HttpRequest& request) {
+    // The default redirect policy follows to http and https only, and never from https to http.
+    QNetworkRequest outgoing(target);
+    if (request.method == "GET")
+        return manager.get(outgoing);
+    outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    return manager.sendCustomRequest(outgoing, request.method.toLatin1(), request.encodedData());
+}
+
+bool isSuccess(int status) {
+    return status / 100 == 2;
+}
+
+} // namespace
+
+HttpStream::HttpStream() = default;
+
+HttpStream::~HttpStream() {
+    close();
+}
+
+void HttpStream::load(const HttpRequest& request) {
+    close();
+    _target = request.target();
+    _bytesLoaded = _bytesTotal = 0;
+    if (!isWebAddress(_target)) {
+        _timer.once(0, [this] { fail("Not an http or https address"); });
+        return;
+    }
+
+    const auto seat = Scheduler::current().attached<ConnectionPools>().takeSeat();
+    _poolSeat = seat.ticket;
+    _awaiting = Scheduler::current().awaitOutside();
+    _reply = send(seat.manager, _target, request);
+    QObject::connect(_reply, &QNetworkReply::uploadProgress, [this] { watchForStall(); });
+    QObject::connect(_reply, &QNetworkReply::metaDataChanged, [this] { watchForStall(); });
+    QObject::connect(_reply, &QNetworkReply::readyRead, [this] { readBody(); });
+    QObject::connect(_reply, &QNetworkReply::finished, [this] { finish(); });
+    watchForStall();
+}
+
+void HttpStream::close() {
+    _timer.stop();
+    _poolSeat.reset();
+    _awaiting.reset();
+    if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+        QObject::disconnect(reply, &QNetworkReply::uploadProgress, nullptr, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::metaDataChanged, nullptr, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::readyRead, nullptr, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HttpStream::watchForStall() {
+    _timer.once(STALL_LIMIT, [this] { fail(QString("No answer for %1 seconds").arg(STALL_LIMIT / 1000)); });
+}
+
+void HttpStream::readBody() {
+    if (!isSuccess(status()))
+        return finish();
+    watchForStall();
+    const QByteArray chunk = _reply->readAll();
+    _bytesLoaded += chunk.size();
+    _bytesTotal = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    received.dispatch(chunk);
+}
+
+void HttpStream::finish() {
+    if (status() != 0 && !isSuccess(status()))
+        return fail(QString("The server answered with status %1").arg(status()));
+    if (_reply->error() != QNetworkReply::NoError)
+        return fail(_reply->errorString());
+    if (status() == 0)
+        return fail("The answer was not HTTP");
+    close();
+    completed.dispatch();
+}
+
+int HttpStream::status() const {
+    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void HttpStream::fail(const QString& reason) {
+    const QString address = _target.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    close();
+    failed.dispatch(QString("%1 (%2)").arg(reason, address));
+}
+
+} // namespace dorplet
