@@ -4,7 +4,6 @@
 #include "platform/display/drawing/DrawingPainter.h"
 
 #include <QtMath>
-#include <deque>
 
 namespace dorplet {
 namespace {
@@ -71,12 +70,10 @@ QImage Preview::render(const QString& path) const {
     const auto load = [&](const QString& file) -> const Drawing& {
         return drawings.try_emplace(file, file).first->second;
     };
-    const Words words(content, locale);
-    const DrawingPainter artist{.words = words,
-                                .clips = [&](const QString& name) -> const Drawing& {
-                                    return load(content.filePath("clips/" + name + ".svg"));
-                                },
-                                .fontFamilies = words.fontFamilies()};
+    DrawingPainter artist = Words(content, locale).painter();
+    artist.clips = [&](const QString& name) -> const Drawing& {
+        return load(content.filePath("clips/" + name + ".svg"));
+    };
 
     std::vector<Cell> cells;
     if (QFileInfo(path).isDir()) {

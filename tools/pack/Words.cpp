@@ -1,7 +1,5 @@
 #include "pack/Words.h"
 
-#include "platform/display/drawing/SourceFile.h"
-
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
@@ -9,9 +7,15 @@ namespace dorplet {
 
 Words::Words(const QDir& content, const QString& locale) : _locale(locale) {
     read(content.filePath("locales/fallback.xml"));
-    for (const QString& folder : {QString("en-GB"), locale})
+    for (const QString& folder : {QString(english), locale})
         for (const char* file : {"locale.xml", "words.xml"})
             read(content.filePath("locales/" + folder + '/' + file));
+}
+
+void Words::require(const Drawing& drawing) const {
+    for (const QString& id : drawing.textIds())
+        if (!_words.contains(id))
+            throw Error(QString("%1: there is no text or word \"%2\"").arg(drawing.source().line.file, id));
 }
 
 QStringList Words::fontFamilies() const {

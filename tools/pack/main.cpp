@@ -1,4 +1,5 @@
 #include "pack/Preview.h"
+#include "pack/Steps.h"
 #include "platform/core/Error.h"
 
 #include <QCommandLineParser>
@@ -28,6 +29,11 @@ void preview(const QCommandLineParser& line, const QString& source, const QStrin
         throw IoError("cannot write " + output);
 }
 
+void build(const QCommandLineParser& line, const QString& output) {
+    Package package(line.value("content"), output, line.value("cache"));
+    packEverything(package);
+}
+
 } // namespace
 } // namespace dorplet
 
@@ -37,8 +43,10 @@ int main(int argc, char** argv) {
 
     QCommandLineParser line;
     line.addHelpOption();
+    line.addPositionalArgument("build FOLDER", "Makes the app package, or brings it up to date.");
     line.addPositionalArgument("preview SOURCE OUT.png", "Draws a drawing, its frames or a folder of drawings.");
     line.addOptions({{"content", "The folder of sources.", "folder", DORPLET_CONTENT},
+                     {"cache", "Where a build keeps its work for the next.", "folder", DORPLET_PACK_CACHE},
                      {"locale", "The locale whose words a preview shows.", "id", "en-GB"},
                      {"frame", "Previews one frame.", "n"},
                      {"every", "Previews every nth frame.", "n", "1"},
@@ -50,6 +58,8 @@ int main(int argc, char** argv) {
     try {
         if (arguments.size() == 3 && arguments[0] == "preview")
             dorplet::preview(line, arguments[1], arguments[2]);
+        else if (arguments.size() == 2 && arguments[0] == "build")
+            dorplet::build(line, arguments[1]);
         else
             line.showHelp(2);
     } catch (const dorplet::Error& error) {

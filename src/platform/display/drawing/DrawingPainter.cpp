@@ -37,7 +37,7 @@ void DrawingPainter::paintContent(QPainter& painter, const DrawingPart& part, in
         part.shapes->paint(painter);
     if (part.text) {
         const QString& id = part.text->textId;
-        part.text->paint(painter, id.isEmpty() ? part.text->text : words ? words(id) : id, fontFamilies);
+        part.text->paint(painter, words && !id.isEmpty() ? words(id) : part.text->text, fontFamilies);
     }
     if (!part.clipName.isEmpty() && clips) {
         const Drawing& clip = clips(part.clipName);

@@ -9,7 +9,7 @@ namespace dorplet {
 
 /// Paints single frames of drawings into images. Frames count from 1.
 struct DrawingPainter {
-    /// The words for a text id; without it, ids stand for themselves.
+    /// The words for a text id; without it, every text shows what its element holds.
     std::function<QString(const QString& id)> words;
     /// The clip of a name; without it, nested clips are left out.
     std::function<const Drawing&(const QString& name)> clips;

@@ -1,0 +1,104 @@
+#include "platform/display/drawing/AtlasFile.h"
+
+#include "platform/core/Error.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QTransform>
+
+namespace dorplet {
+namespace {
+
+constexpr quint32 magic = 0x44544131;
+constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;
+
+/// What is not clear, with one clear pixel around it to keep the edge smooth when the texture is turned or scaled.
+QRect trimmed(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int left = 0;
+        int right = image.width();
+        while (left < right && row[left] == 0)
+            ++left;
+        while (right > left && row[right - 1] == 0)
+            --right;
+        if (left < right)
+            ink |= QRect(left, y, right - left, 1);
+    }
+    return ink.adjusted(-1, -1, 1, 1) & image.rect();
+}
+
+qint32 shared(QList<AtlasFile::Picture>& pictures, const AtlasFile::Picture& picture) {
+    if (!pictures.contains(picture))
+        pictures << picture;
+    return qint32(pictures.indexOf(picture));
+}
+
+} // namespace
+
+QImage AtlasFile::Picture::unpack() const {
+    auto pixels = std::make_unique<QByteArray>(qUncompress(deflatedPixels));
+    if (size.isEmpty() || pixels->size() != qint64(size.width()) * size.height() * 4)
+        return {};
+    auto* const data = reinterpret_cast<uchar*>(pixels->data());
+    const auto release = [](void* owner) { delete static_cast<QByteArray*>(owner); };
+    return {data, size.width(), size.height(), pixelFormat, release, pixels.release()};
+}
+
+void AtlasFile::add(const QString& name, const QImage& image, QSizeF size) {
+    const QImage pixels = image.convertToFormat(pixelFormat);
+    const QRect kept = trimmed(pixels);
+    const QImage cut = pixels.copy(kept);
+    const auto toUnits = QTransform::fromScale(size.width() / image.width(), size.height() / image.height());
+    textures.append({name, size, toUnits.mapRect(QRectF(kept)),
+                     shared(pictures, {cut.size(), qCompress(cut.constBits(), cut.sizeInBytes())})});
+}
+
+void AtlasFile::add(const AtlasFile& other) {
+    for (Texture texture : other.textures) {
+        texture.picture = shared(pictures, other.pictures[texture.picture]);
+        textures << texture;
+    }
+}
+
+QByteArray AtlasFile::toBytes() const {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << magic << qint32(pictures.size()) << qint32(textures.size());
+    for (const Picture& picture : pictures)
+        out << picture.size << picture.deflatedPixels;
+    for (const Texture& texture : textures)
+        out << texture.name << texture.size << texture.region << texture.picture;
+    return bytes;
+}
+
+AtlasFile AtlasFile::fromBytes(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 mark = 0;
+    qint32 pictureCount = 0;
+    qint32 textureCount = 0;
+    in >> mark >> pictureCount >> textureCount;
+    const auto require = [&](bool condition) {
+        if (!condition || in.status() != QDataStream::Ok)
+            throw Error("the atlas is damaged");
+    };
+    require(mark == magic);
+
+    AtlasFile atlas;
+    while (atlas.pictures.size() < pictureCount) {
+        Picture& picture = atlas.pictures.emplace_back();
+        in >> picture.size >> picture.deflatedPixels;
+        require(!picture.size.isEmpty());
+    }
+    while (atlas.textures.size() < textureCount) {
+        Texture& texture = atlas.textures.emplace_back();
+        in >> texture.name >> texture.size >> texture.region >> texture.picture;
+        require(texture.picture >= 0 && texture.picture < pictureCount);
+    }
+    return atlas;
+}
+
+} // namespace dorplet

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+namespace dorplet {
+
+/// The textures of one atlas, as the pack tool writes them and the texture store reads them.
+///
+/// Each distinct picture is compressed by itself rather than laid out on a sheet: nothing bleeds in from a neighbour,
+/// no memory goes to gaps, and pictures unpack side by side straight into the format that is painted.
+struct AtlasFile {
+    static constexpr auto extension = ".atlas";
+
+    struct Picture {
+        QSize size;
+        QByteArray deflatedPixels;
+
+        bool operator==(const Picture&) const = default;
+        /// Null when the pixels are damaged.
+        QImage unpack() const;
+    };
+
+    struct Texture {
+        QString name;
+        /// In stage units.
+        QSizeF size;
+        /// Where the picture lies in the texture, whose clear margins are trimmed away; in stage units.
+        QRectF region;
+        qint32 picture = 0;
+    };
+
+    QList<Picture> pictures;
+    QList<Texture> textures;
+
+    /// Adds an image that stands for `size` stage units.
+    void add(const QString& name, const QImage& image, QSizeF size);
+    void add(const AtlasFile& other);
+
+    QByteArray toBytes() const;
+    /// Throws an Error unless the bytes are a whole atlas.
+    static AtlasFile fromBytes(const QByteArray& bytes);
+};
+
+} // namespace dorplet

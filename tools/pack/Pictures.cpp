@@ -1,0 +1,145 @@
+#include "pack/Steps.h"
+
+#include "pack/Words.h"
+#include "platform/display/drawing/AtlasFile.h"
+
+#include <QBuffer>
+
+namespace dorplet {
+namespace {
+
+struct ArtSize {
+    const char* folder;
+    double scale;
+};
+constexpr ArtSize artSizes[]{{"@4x", 1}, {"@2x", 0.75}, {"@1x", 0.25}};
+
+struct LaunchImage {
+    const char* name;
+    QSize landscapeSize;
+    bool isStoredUpright;
+};
+constexpr LaunchImage launchImages[]{{"Default-LandscapeLeft@2x.png", {2048, 1536}, false},
+                                     {"Default-Landscape.png", {1024, 768}, false},
+                                     {"Default-568h@2x.png", {1136, 640}, true},
+                                     {"Default@2x.png", {960, 640}, true},
+                                     {"Default.png", {480, 320}, true}};
+
+/// All that a drawing's pixels depend on, its scale aside.
+QByteArrayList ingredientsOf(const Drawing& drawing, const Words& words) {
+    words.require(drawing);
+    QByteArrayList ingredients{DORPLET_PAINTER_HASH, qVersion(), drawing.source().toXml(),
+                               drawing.timeline().text.toUtf8()};
+    for (const QString& id : drawing.textIds())
+        ingredients << words(id).toUtf8() << words.fontFamilies().join(',').toUtf8();
+    return ingredients;
+}
+
+QByteArray drawTextures(const QString& file, const Words& words, double scale) {
+    const Drawing drawing(file);
+    const DrawingPainter painter = words.painter();
+    const QString name = QFileInfo(file).completeBaseName();
+    AtlasFile atlas;
+    const QList<int>& numbers = drawing.timeline().numbers;
+    if (numbers.isEmpty())
+        atlas.add(name, painter.render(drawing, 1, scale), drawing.size());
+    for (int frame = 1; const int number : numbers)
+        atlas.add(name + QString::number(number).rightJustified(4, '0'), painter.render(drawing, frame++, scale),
+                  drawing.size());
+    return atlas.toBytes();
+}
+
+/// Draws each picture once, however many atlases hold it.
+class AtlasPlan {
+public:
+    explicit AtlasPlan(Package& package) : _package(package) {}
+
+    void add(const QString& atlas, const QString& file, const Drawing& drawing, const Words& words) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (const QString other = _files.value(name, file); other != file)
+            throw Error(QString("%1: %2 has the same name").arg(file, other));
+        _files[name] = file;
+
+        const QByteArrayList common = ingredientsOf(drawing, words) << name.toUtf8();
+        for (const auto& [folder, scale] : artSizes) {
+            const QByteArrayList ingredients = common + QByteArrayList{QByteArray::number(scale)};
+            const auto [entry, isNew] = _textures.try_emplace(ingredients);
+            AtlasFile* const textures = &entry->second;
+            _atlases[QString("data/vis/%1/%2").arg(folder, atlas)] << textures;
+            if (!isNew)
+                continue;
+            _jobs.emplace_back([=, this, scale = scale] {
+                *textures = AtlasFile::fromBytes(
+                    _package.cached(ingredients, [&] { return drawTextures(file, words, scale); }));
+            });
+        }
+    }
+
+    void carryOut() {
+        runInParallel(_jobs);
+        for (const auto& [path, members] : _atlases) {
+            AtlasFile atlas;
+            for (const AtlasFile* member : members)
+                atlas.add(*member);
+            _package.write(path + AtlasFile::extension, atlas.toBytes());
+        }
+    }
+
+private:
+    Package& _package;
+    QHash<QString, QString> _files;
+    std::map<QByteArrayList, AtlasFile> _textures;
+    std::map<QString, QList<const AtlasFile*>> _atlases;
+    std::vector<std::function<void()>> _jobs;
+};
+
+QByteArray drawLaunchImage(const QString& file, const Words& words, const LaunchImage& launch) {
+    const Drawing drawing(file);
+    const QSizeF covering = drawing.size().scaled(launch.landscapeSize, Qt::KeepAspectRatioByExpanding);
+    QImage image = words.painter().render(drawing, 1, covering.width() / drawing.size().width());
+    QRect middle({}, launch.landscapeSize);
+    middle.moveCenter(image.rect().center());
+    image = image.copy(middle).convertToFormat(QImage::Format_RGB32);
+
+    QBuffer png;
+    image.transformed(QTransform().rotate(launch.isStoredUpright ? 90 : 0)).save(&png, "PNG");
+    return png.data();
+}
+
+} // namespace
+
+void packAtlases(Package& package) {
+    const Words english(package.source(""), Words::english);
+    std::map<QString, Words> locales;
+    for (const QString& locale : package.locales())
+        locales.try_emplace(locale, package.source(""), locale);
+
+    AtlasPlan plan(package);
+    for (const QString& atlas : package.folders("art/atlas"))
+        for (const QString& file : package.sources("art/atlas/" + atlas, "*.svg"))
+            plan.add("atlas/" + atlas, file, Drawing(file), english);
+    for (const QString& atlas : package.folders("art/loc")) {
+        for (const QString& file : package.sources("art/loc/" + atlas, "*.svg")) {
+            const Drawing drawing(file);
+            for (const auto& [locale, words] : locales)
+                plan.add("loc/" + locale + '/' + atlas, file, drawing, words);
+        }
+    }
+    plan.carryOut();
+}
+
+void packLaunchImages(Package& package) {
+    const QString file = package.source("launch/launch.svg");
+    const Words english(package.source(""), Words::english);
+    const QByteArrayList ingredients = ingredientsOf(Drawing(file), english);
+    std::vector<std::function<void()>> jobs;
+    for (const LaunchImage& launch : launchImages) {
+        jobs.emplace_back([&] {
+            const auto draw = [&] { return drawLaunchImage(file, english, launch); };
+            package.write(launch.name, package.cached(ingredients + QByteArrayList{launch.name}, draw));
+        });
+    }
+    runInParallel(jobs);
+}
+
+} // namespace dorplet

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pack/Package.h"
+
+namespace dorplet {
+
+/// art/ -> data/vis/@Nx/atlas/ and data/vis/@Nx/loc/<locale>/
+void packAtlases(Package& package);
+/// clips/ -> data/clips/, and data/loc/<locale>/clips/ for those with words in them
+void packClips(Package& package);
+/// launch/launch.svg -> Default*.png
+void packLaunchImages(Package& package);
+/// locales/ -> data/loc/<locale>/locale.xml and data/loc/fallback.xml
+void packTexts(Package& package);
+/// The system's fonts that fonts.txt lists -> fonts/
+void packFonts(Package& package);
+
+/// Runs every step and clears away what is left from earlier runs.
+void packEverything(Package& package);
+
+} // namespace dorplet
