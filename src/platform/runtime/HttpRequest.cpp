@@ -1,6 +1,16 @@
 #include "platform/runtime/HttpRequest.h"
 
+#include "platform/core/Scheduler.h"
+
 namespace dorplet {
+
+namespace {
+
+QString withQuery(const QString& url, const QString& query) {
+    return url + (url.contains(u'?') ? u'&' : u'?') + query;
+}
+
+} // namespace
 
 bool isWebAddress(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
@@ -15,9 +25,11 @@ QByteArray HttpRequest::encodedData() const {
 }
 
 QUrl HttpRequest::target() const {
-    if (method != "GET" || data.isEmpty())
-        return QUrl(url);
-    return QUrl(url + (url.contains(u'?') ? u'&' : u'?') + QString::fromLatin1(encodedData()));
+    return QUrl(method == "GET" && !data.isEmpty() ? withQuery(url, encodedData()) : url);
+}
+
+void HttpRequest::addCacheKiller() {
+    url = withQuery(url, "ck=" + QString::number(Scheduler::current().wallTime().toMSecsSinceEpoch()));
 }
 
 } // namespace dorplet

@@ -13,6 +13,8 @@ struct HttpRequest {
     QByteArray encodedData() const;
     /// The address that is asked for: for a GET, with the variables added to its query.
     QUrl target() const;
+    /// Adds "ck=" and the current time in milliseconds to the query of `url`.
+    void addCacheKiller();
 
     QString url;
     /// Anything but "GET" sends the variables as its body.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/TypedSignal.h"
+#include "platform/download/QueueLoadStats.h"
+#include "platform/runtime/HttpRequest.h"
+
+namespace dorplet {
+
+/// Loads one thing, alone or in an `AssetQueue`. Reports never come inside `start`, and a listener may stop or delete
+/// the loader.
+class QueueLoader : public Trackable {
+public:
+    enum class Status { Ready, Loading, Stopped, Loaded, Failed, Destroyed };
+
+    /// The number of attempts in all; 3 unless set.
+    static inline const QString RETRIES = "RETRIES";
+    /// When true, "ck=" and the current time are added to the address.
+    static inline const QString PREVENT_CACHE = "PREVENT_CACHE";
+
+    virtual ~QueueLoader() = default;
+
+    virtual const QString& id() const = 0;
+    /// "BINARY" or "IMAGE".
+    virtual const QString& type() const = 0;
+    virtual const HttpRequest& request() const = 0;
+    virtual Status status() const = 0;
+    virtual QueueLoadStats stats() const = 0;
+
+    virtual QVariant getParam(const QString& name) const = 0;
+    virtual void setParam(const QString& name, const QVariant& value) = 0;
+
+    /// Begins the first attempt, unless the loader is loading, loaded or destroyed.
+    virtual void start() = 0;
+    /// Ends the transfer without a report.
+    virtual void stop() = 0;
+    /// Stops for good, and lets go of the result and the listeners.
+    virtual void destroy() = 0;
+
+    TypedSignal<QueueLoadStats> onProgress;
+    TypedSignal<> onComplete;
+    /// The last attempt has failed, for this reason.
+    TypedSignal<QString> onError;
+};
+
+} // namespace dorplet

@@ -1,0 +1,97 @@
+#include "platform/download/QueueLoaderBase.h"
+
+#include "platform/core/Error.h"
+
+namespace dorplet {
+
+namespace {
+constexpr int defaultAttempts = 3;
+}
+
+QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
+    : _request(std::move(request)), _type(std::move(type)),
+      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, defaultAttempts}, {PREVENT_CACHE, false}} {}
+
+void QueueLoaderBase::start() {
+    if (_status == Status::Loading || _status == Status::Loaded || _status == Status::Destroyed)
+        return;
+    _status = Status::Loading;
+    _attemptsMade = 0;
+    startAttempt();
+}
+
+void QueueLoaderBase::stop() {
+    if (_status != Status::Loading)
+        return;
+    _status = Status::Stopped;
+    endAttempt();
+}
+
+void QueueLoaderBase::destroy() {
+    stop();
+    _status = Status::Destroyed;
+    onProgress.removeAll();
+    onComplete.removeAll();
+    onError.removeAll();
+}
+
+void QueueLoaderBase::openStream() {
+    HttpRequest request = _request;
+    if (getParam(PREVENT_CACHE).toBool())
+        request.addCacheKiller();
+    _stream.received.add(this, &QueueLoaderBase::streamReceived);
+    _stream.completed.add(this, &QueueLoaderBase::streamCompleted);
+    _stream.failed.add(this, &QueueLoaderBase::failAttempt);
+    _stream.load(request);
+}
+
+void QueueLoaderBase::complete() {
+    endAttempt();
+    _status = Status::Loaded;
+    onComplete.dispatch();
+}
+
+void QueueLoaderBase::failAttempt(const QString& reason) {
+    endAttempt();
+    _afterFailure.once(0, [this, reason] {
+        if (_attemptsMade < getParam(RETRIES).toInt())
+            return startAttempt();
+        _status = Status::Failed;
+        onError.dispatch(reason);
+    });
+}
+
+void QueueLoaderBase::startAttempt() {
+    ++_attemptsMade;
+    _attempt = std::make_unique<Trackable>();
+    succeeds([this] { beginAttempt(); });
+}
+
+void QueueLoaderBase::endAttempt() {
+    _afterFailure.stop();
+    _attempt.reset();
+    _stream.close();
+}
+
+bool QueueLoaderBase::succeeds(const Callback& step) {
+    try {
+        step();
+        return true;
+    } catch (const Error& error) {
+        failAttempt(error.message());
+        return false;
+    }
+}
+
+void QueueLoaderBase::streamReceived(const QByteArray& chunk) {
+    if (succeeds([&] { receive(chunk); }))
+        onProgress.dispatch(stats());
+}
+
+void QueueLoaderBase::streamCompleted() {
+    bool isReady = false;
+    if (succeeds([&] { isReady = finishAttempt(); }) && isReady)
+        complete();
+}
+
+} // namespace dorplet

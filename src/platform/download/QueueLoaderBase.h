@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/download/QueueLoader.h"
+#include "platform/runtime/HttpStream.h"
+
+namespace dorplet {
+
+/// Runs a loader's attempts and its transfer; a subclass says what becomes of the bytes.
+class QueueLoaderBase : public QueueLoader {
+public:
+    const QString& id() const override { return _id; }
+    const QString& type() const override { return _type; }
+    const HttpRequest& request() const override { return _request; }
+    Status status() const override { return _status; }
+    QueueLoadStats stats() const override { return {_stream.bytesLoaded(), _stream.bytesTotal()}; }
+
+    QVariant getParam(const QString& name) const override { return _params.value(name); }
+    void setParam(const QString& name, const QVariant& value) override { _params[name] = value; }
+
+    void start() override;
+    void stop() override;
+    void destroy() override;
+
+protected:
+    /// Without an id, the address is the id.
+    QueueLoaderBase(HttpRequest request, QString type, QString id);
+
+    /// These three are the steps of an attempt. One that throws an `Error` fails the attempt.
+    virtual void beginAttempt() { openStream(); }
+    virtual void receive(const QByteArray& chunk) = 0;
+    /// Called when the whole body has come; returns whether the result is ready. If not, the subclass calls `complete`
+    /// or `failAttempt` later.
+    virtual bool finishAttempt() { return true; }
+
+    void openStream();
+    void complete();
+    void failAttempt(const QString& reason);
+    /// Expires when the attempt under way ends: the owner for what it runs in the background.
+    const Trackable* attempt() const { return _attempt.get(); }
+
+private:
+    void startAttempt();
+    void endAttempt();
+    bool succeeds(const Callback& step);
+    void streamReceived(const QByteArray& chunk);
+    void streamCompleted();
+
+    HttpRequest _request;
+    QString _type;
+    QString _id;
+    QVariantMap _params;
+    Status _status = Status::Ready;
+    int _attemptsMade = 0;
+    std::unique_ptr<Trackable> _attempt;
+    HttpStream _stream;
+    Timer _afterFailure;
+};
+
+} // namespace dorplet

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace dorplet {
+
+/// A real HTTP server on loopback that answers as it is told to. It runs on the test's thread, while virtual time
+/// waits.
+///
+/// Time stands still for as long as a reply is held, unless the clock is told `setWaitsForOutside(false)`.
+class TestServer {
+public:
+    struct Request {
+        QString method;
+        /// As sent, still percent-encoded, without the query.
+        QString path;
+        /// The decoded variables of the query and of a form in the body.
+        QMap<QString, QString> fields;
+        /// By lower-case name.
+        QMap<QString, QString> headers;
+    };
+
+    struct Reply {
+        static Reply with(const QByteArray& body, int status = 200, const QByteArray& headerLines = {});
+        static Reply redirectTo(const QString& location);
+        /// Sends these bytes as they are, and hangs up.
+        static Reply raw(const QByteArray& bytes) { return {bytes, true}; }
+
+        /// Hangs up with the last `count` bytes unsent.
+        Reply cutShortBy(int count) const { return raw(bytes.chopped(count)); }
+        /// Sends nothing until `release`.
+        Reply held() const { return holdingBack(bytes.size()); }
+        /// Keeps the last `count` bytes until `release`.
+        Reply holdingBack(qsizetype count) const { return {bytes, hangsUp, count}; }
+
+        QByteArray bytes;
+        bool hangsUp = false;
+        qsizetype heldBack = 0;
+    };
+
+    using Handler = std::function<Reply(const Request&)>;
+
+    TestServer();
+    ~TestServer();
+
+    /// The base address, which ends in "/", followed by `path`.
+    QString url(const QString& path = {}) const;
+
+    /// Answers the paths that begin with `prefix` ("/files/"). The longest prefix wins; without one the answer is 404.
+    void serve(const QString& prefix, Handler handler) { _handlers[prefix] = std::move(handler); }
+    void serve(const QString& prefix, const Reply& reply);
+    /// Forgets the answer given for exactly this prefix.
+    void stopServing(const QString& prefix) { _handlers.erase(prefix); }
+    /// Hangs up on everyone and refuses connections from now on.
+    void shutDown();
+
+    /// The replies being held whose client is still there.
+    int numHeld() const;
+    /// Sends what is held: all of it, or at most `count` more bytes of each reply.
+    void release(std::optional<qsizetype> count = {});
+
+    /// The requests so far whose path begins with `prefix`.
+    QList<Request> requests(const QString& prefix = "/") const;
+    void forgetRequests() { _requests.clear(); }
+
+private:
+    struct Outgoing {
+        QPointer<QTcpSocket> socket;
+        Reply rest;
+    };
+
+    void accept();
+    Reply answer(const Request& request) const;
+    void send(Outgoing outgoing);
+
+    QTcpServer _server;
+    quint16 _port;
+    std::map<QString, Handler> _handlers;
+    QList<Request> _requests;
+    std::vector<Outgoing> _held;
+};
+
+} // namespace dorplet
