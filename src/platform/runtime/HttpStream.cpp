@@ -83,7 +83,8 @@ void HttpStream::close() {
         QObject::disconnect(reply, &QNetworkReply::metaDataChanged, nullptr, nullptr);
         QObject::disconnect(reply, &QNetworkReply::readyRead, nullptr, nullptr);
         QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();
         reply->deleteLater();
     }
 }
@@ -96,9 +97,13 @@ void HttpStream::readBody() {
     if (!isSuccess(status()))
         return finish();
     watchForStall();
-    const QByteArray chunk = _reply->readAll();
-    _bytesLoaded += chunk.size();
     _bytesTotal = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const Watch alive = watch();
+    const QByteArray chunk = _reply->readAll();
+    // Reading unpacks a compressed body, which can end the exchange on the spot.
+    if (alive.expired() || !_reply)
+        return;
+    _bytesLoaded += chunk.size();
     received.dispatch(chunk);
 }
 

@@ -64,6 +64,7 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         {Reply::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"), "closed"},
         {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), ""},
         {Reply::raw(""), "closed"},
+        {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), ""},
         {Reply::redirectTo(secret.url().toString()), ""},
         {Reply::redirectTo("data:,secret"), ""},
         {Reply::redirectTo("/x"), ""},
