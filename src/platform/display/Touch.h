@@ -14,6 +14,7 @@ struct Touch {
     struct Gesture {
         bool mayTap = true;
         bool hasRecognizer = false;
+        bool isScrolling = false;
     };
 
     /// Keeps this touch from ending as a tap or a click, as when it has begun to scroll.
