@@ -4,7 +4,6 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QTransform>
 
 namespace dorplet {
 namespace {
@@ -50,8 +49,7 @@ void AtlasFile::add(const QString& name, const QImage& image, QSizeF size) {
     const QImage pixels = image.convertToFormat(pixelFormat);
     const QRect kept = trimmed(pixels);
     const QImage cut = pixels.copy(kept);
-    const auto toUnits = QTransform::fromScale(size.width() / image.width(), size.height() / image.height());
-    textures.append({name, size, toUnits.mapRect(QRectF(kept)),
+    textures.append({name, size, image.size(), kept.topLeft(),
                      shared(pictures, {cut.size(), qCompress(cut.constBits(), cut.sizeInBytes())})});
 }
 
@@ -70,7 +68,7 @@ QByteArray AtlasFile::toBytes() const {
     for (const Picture& picture : pictures)
         out << picture.size << picture.deflatedPixels;
     for (const Texture& texture : textures)
-        out << texture.name << texture.size << texture.region << texture.picture;
+        out << texture.name << texture.size << texture.untrimmedSize << texture.offset << texture.picture;
     return bytes;
 }
 
@@ -95,7 +93,7 @@ AtlasFile AtlasFile::fromBytes(const QByteArray& bytes) {
     }
     while (atlas.textures.size() < textureCount) {
         Texture& texture = atlas.textures.emplace_back();
-        in >> texture.name >> texture.size >> texture.region >> texture.picture;
+        in >> texture.name >> texture.size >> texture.untrimmedSize >> texture.offset >> texture.picture;
         require(texture.picture >= 0 && texture.picture < pictureCount);
     }
     return atlas;

@@ -26,8 +26,9 @@ struct AtlasFile {
         QString name;
         /// In stage units.
         QSizeF size;
-        /// Where the picture lies in the texture, whose clear margins are trimmed away; in stage units.
-        QRectF region;
+        /// In pixels: the whole image, and where the picture lies in it once its clear margins are trimmed away.
+        QSize untrimmedSize;
+        QPoint offset;
         qint32 picture = 0;
     };
 

@@ -74,15 +74,13 @@ void DrawingPainter::paintAsLayer(QPainter& painter, const DrawingPart& part, in
 }
 
 QRectF DrawingPainter::contentBounds(const DrawingPart& part, int frame) const {
-    // For pointed corners and tall letters.
-    constexpr QMarginsF overhang(16, 16, 16, 16);
     if (!part.window.isEmpty())
         return part.window.boundingRect();
     QRectF bounds;
     if (part.shapes)
-        bounds = part.shapes->bounds() + overhang;
+        bounds = part.shapes->bounds();
     if (part.text)
-        bounds = part.text->box + overhang;
+        bounds = part.text->inkBounds();
     if (!part.clipName.isEmpty() && clips)
         bounds = clips(part.clipName).viewBox();
     for (const DrawingPart& child : part.children)

@@ -1,5 +1,6 @@
 #include "platform/display/drawing/Shapes.h"
 
+#include <QPicture>
 #include <QSvgRenderer>
 
 namespace dorplet {
@@ -17,8 +18,14 @@ void Shapes::paint(QPainter& painter) const {
 }
 
 QRectF Shapes::bounds() const {
-    if (!_bounds)
-        _bounds = renderer().boundsOnElement("shapes");
+    if (!_bounds) {
+        // The renderer's own measure misses round corners and text; a recording's misses pointed corners.
+        QPicture recording;
+        QPainter painter(&recording);
+        paint(painter);
+        painter.end();
+        _bounds = renderer().boundsOnElement("shapes") | QRectF(recording.boundingRect());
+    }
     return *_bounds;
 }
 

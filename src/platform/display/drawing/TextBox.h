@@ -19,6 +19,8 @@ struct TextBox {
     QColor outline;
     double outlineWidth = 0;
 
+    /// The box, and the room that accents and tails take beyond it.
+    QRectF inkBounds() const { return box.adjusted(-fontSize / 8, -fontSize / 3, fontSize / 8, fontSize / 3); }
     /// Each letter comes from the first of the font families that has it.
     void paint(QPainter& painter, const QString& words, const QStringList& families) const;
 };
