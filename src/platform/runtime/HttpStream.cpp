@@ -83,8 +83,7 @@ void HttpStream::close() {
         QObject::disconnect(reply, &QNetworkReply::metaDataChanged, nullptr, nullptr);
         QObject::disconnect(reply, &QNetworkReply::readyRead, nullptr, nullptr);
         QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
-        if (reply->error() == QNetworkReply::NoError)
-            reply->abort();
+        // Deleting a reply aborts it.
         reply->deleteLater();
     }
 }
