@@ -27,6 +27,8 @@ public:
     int stageWidth() const { return _size.width(); }
     int stageHeight() const { return _size.height(); }
     Options& options() { return _options; }
+    /// What shows where nothing is drawn, 0xRRGGBB; at first black.
+    void setColor(QRgb rgb) { _color = rgb; }
     double frameRate() const;
     void setFrameRate(double framesPerSecond);
     DisplayObject* focus() const { return _focus.lock().get(); }
@@ -73,6 +75,7 @@ private:
 
     QSize _size;
     Options _options;
+    QRgb _color = 0x000000;
     GpuSurface _surface;
     std::weak_ptr<DisplayObject> _focus;
     std::vector<Layer> _layers;

@@ -1,0 +1,37 @@
+#include "platform/display/GpuDisplay.h"
+
+#include "platform/core/Scheduler.h"
+
+namespace dorplet {
+
+GpuDisplay::GpuDisplay(std::shared_ptr<GpuSprite> root, Stage& nativeStage, const QRectF& viewport)
+    : _nativeStage(nativeStage), _viewport(viewport), _stage(viewport.size()), _overlay(_stage),
+      _root(std::move(root)) {
+    _stage.addChild(_root);
+    nativeStage.addLayer(_stage, [this] { return stageToScreen(); });
+    nativeStage.addLayer(_overlay, [this] { return stageToScreen(); });
+    surface().addEventListener(CONTEXT_CREATE, this, [this](const Event& event) { dispatchEvent(event); });
+    callLater(this, [this] {
+        dispatchEvent(Event(ROOT_CREATED));
+        surface().announceContext();
+    });
+}
+
+QTransform GpuDisplay::stageToScreen() const {
+    return QTransform::fromTranslate(_viewport.x(), _viewport.y())
+        .scale(_viewport.width() / _stage.stageWidth(), _viewport.height() / _stage.stageHeight());
+}
+
+void GpuDisplay::start() {
+    _started = true;
+    _nativeStage.setSuspended(false);
+    Scheduler::current().enterFrame.add(this, &GpuDisplay::advance);
+}
+
+void GpuDisplay::stop() {
+    _started = false;
+    _nativeStage.setSuspended(true);
+    Scheduler::current().enterFrame.remove(this);
+}
+
+} // namespace dorplet

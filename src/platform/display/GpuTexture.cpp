@@ -1,0 +1,99 @@
+#include "platform/display/GpuTexture.h"
+
+#include "platform/core/Scheduler.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Pixels.h"
+
+#include <set>
+
+namespace dorplet {
+
+struct GpuTexture::State {
+    bool isShown() const { return std::ranges::any_of(users, &DisplayObject::isShown); }
+
+    void releaseUnlessShown() {
+        if (isShown())
+            return;
+        image = {};
+        lingering.reset();
+    }
+
+    QSizeF size{0, 0};
+    std::optional<QRgb> color;
+    QImage image;
+    /// Where the image lies in the untrimmed texture, in pixels.
+    QPoint offset;
+    double scale = 1;
+    std::multiset<const DisplayObject*> users;
+    /// Owns the wait for the users to be hidden, after the pixels were withdrawn.
+    std::optional<Trackable> lingering;
+};
+
+GpuTexture::GpuTexture() : _state(std::make_shared<State>()) {}
+
+GpuTexture GpuTexture::fromColor(double width, double height, QRgb argb) {
+    GpuTexture texture;
+    texture._state->size = {width, height};
+    texture._state->color = argb;
+    return texture;
+}
+
+GpuTexture GpuTexture::fromImage(const QImage& image, double scale) {
+    GpuTexture texture;
+    texture.supply({image, scale});
+    return texture;
+}
+
+QSizeF GpuTexture::size() const {
+    return _state->size;
+}
+
+bool GpuTexture::hasPixels() const {
+    return _state->color || !_state->image.isNull();
+}
+
+void GpuTexture::supply(const TexturePixels& pixels) {
+    const QRect region = pixels.region.value_or(pixels.page.rect());
+    _state->lingering.reset();
+    _state->color.reset();
+    _state->image = viewOf(inDrawingFormat(pixels.page), region);
+    _state->offset = pixels.offset;
+    _state->scale = pixels.scale;
+    _state->size = QSizeF(pixels.untrimmedSize.value_or(region.size())) / pixels.scale;
+}
+
+void GpuTexture::withdraw() {
+    State* state = _state.get();
+    state->releaseUnlessShown();
+    if (!state->image.isNull())
+        Scheduler::current().exitFrame.add(&state->lingering.emplace(), [state] { state->releaseUnlessShown(); });
+}
+
+void GpuTexture::draw(DrawList& list, const QRectF& part, const QRectF& target, QRgb tint) const {
+    if (_state->color) {
+        list.addFill(target, recoloured(*_state->color, tint, false));
+        return;
+    }
+    if (_state->image.isNull() || part.isEmpty())
+        return;
+    QRect wanted = pixelsOf({part.topLeft() * _state->scale, part.size() * _state->scale}).translated(-_state->offset);
+    wanted.setSize(wanted.size().expandedTo({1, 1}));
+    const QRect held = wanted & _state->image.rect();
+
+    QTransform toTarget = QTransform::fromTranslate(target.x(), target.y());
+    toTarget.scale(target.width() / wanted.width(), target.height() / wanted.height());
+    toTarget.translate(-wanted.x(), -wanted.y());
+    list.addImage(toTarget.mapRect(QRectF(held)), _state->image, held, tint);
+}
+
+TextureUse::TextureUse(const DisplayObject& user, GpuTexture texture) : _user(user), _texture(std::move(texture)) {
+    _texture._state->users.insert(&_user);
+}
+
+TextureUse::~TextureUse() {
+    auto& users = _texture._state->users;
+    users.erase(users.find(&_user));
+}
+
+} // namespace dorplet

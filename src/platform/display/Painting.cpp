@@ -1,0 +1,54 @@
+#include "platform/display/Painting.h"
+
+#include <QPainter>
+
+namespace dorplet {
+
+namespace {
+
+QImage layerOf(const DrawItems& items, const QRect& region) {
+    QImage layer(region.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.translate(-region.topLeft());
+    paintItems(painter, items, region);
+    return layer;
+}
+
+QImage maskedLayerOf(const MaskedGroup& group, const QRect& region) {
+    QImage layer = layerOf(group.content, region);
+    QPainter painter(&layer);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, layerOf(group.mask, region));
+    return layer;
+}
+
+void paintItem(QPainter& painter, const DrawItem& item, const QRect& region) {
+    painter.setClipRect(region);
+    painter.setTransform(item.transform, true);
+    painter.setOpacity(item.alpha);
+    // Upright edges stay hard, so that neighbours meet without a seam.
+    painter.setRenderHint(QPainter::Antialiasing, !item.isUpright());
+    if (item.group)
+        painter.drawImage(region.topLeft(), maskedLayerOf(*item.group, region));
+    else if (!item.image.isNull())
+        painter.drawImage(item.rect, item.image);
+    else
+        painter.fillRect(item.rect, QColor::fromRgba(item.fill));
+}
+
+} // namespace
+
+void paintItems(QPainter& painter, const DrawItems& items, const QRect& region) {
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item.hides(region); });
+    const QTransform base = painter.transform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
+        if (const QRect touched = item->area & region; !touched.isEmpty()) {
+            paintItem(painter, *item, touched);
+            painter.setTransform(base);
+        }
+    }
+}
+
+} // namespace dorplet

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/display/DrawItem.h"
+
+class QPainter;
+
+namespace dorplet {
+
+/// Paints what falls in `region` of the items, be the painter's device an OpenGL window, a raster window or a bitmap.
+void paintItems(QPainter& painter, const DrawItems& items, const QRect& region);
+
+} // namespace dorplet

@@ -1,0 +1,123 @@
+#include "platform/display/RasterCache.h"
+
+#include "platform/display/Pixels.h"
+
+#include <QPainter>
+
+namespace dorplet {
+
+namespace {
+
+constexpr double RASTER_LIFE_MS = 10'000;
+constexpr double VARIANT_LIFE_MS = 1000;
+/// Longer than a clip holds a frame.
+constexpr double SCALE_AT_REST_MS = 200;
+/// Rasters that only sharpen the picture wait for the next frame once this many pixels are made.
+constexpr qint64 PIXELS_PER_FRAME = 500'000;
+constexpr double LONGEST_SIDE = 4096;
+
+std::pair<int, int> keyOf(QSizeF scale) {
+    constexpr int STEPS_PER_DOUBLING = 256;
+    return {qRound(std::log2(scale.width()) * STEPS_PER_DOUBLING),
+            qRound(std::log2(scale.height()) * STEPS_PER_DOUBLING)};
+}
+
+bool canStandIn(QSizeF made, QSizeF wanted) {
+    const auto isNear = [](double ratio) { return ratio > 0.9 && ratio < 2; };
+    return isNear(made.width() / wanted.width()) && isNear(made.height() / wanted.height());
+}
+
+/// The next power of the square root of two, which leaves a growing object some room.
+double roundedUp(double scale) {
+    return std::exp2(std::ceil(std::log2(scale) * 2) / 2);
+}
+
+RasterCache::Raster rasterise(const VectorArt& art, QSizeF scale) {
+    const QTransform toPixels = QTransform::fromScale(std::min(scale.width(), LONGEST_SIDE / art.bounds.width()),
+                                                      std::min(scale.height(), LONGEST_SIDE / art.bounds.height()));
+    const QRect pixels = toPixels.mapRect(art.bounds).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        art.paint(painter);
+    }
+    return {viewOf(image, image.rect()), toPixels.inverted().mapRect(QRectF(pixels))};
+}
+
+QImage makeVariant(const QImage& image, const RasterCache::Variant& variant) {
+    QImage made = viewOf(image, variant.part);
+    if (variant.halvings > 0) {
+        const QSize reduced = (made.size() / (1 << variant.halvings)).expandedTo({1, 1});
+        made = made.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (variant.tint != RGB_MASK || variant.desaturated)
+        made = recoloured(std::move(made), variant.tint, variant.desaturated);
+    return made;
+}
+
+template <class Map>
+void dropUnseenSince(Map& entries, double time) {
+    std::erase_if(entries, [time](const auto& entry) { return entry.second.lastSeen < time; });
+}
+
+} // namespace
+
+void RasterCache::beginFrame(double milliseconds) {
+    const double lastFrame = std::exchange(_now, milliseconds);
+    _animated = true;
+    _pixelsThisFrame = 0;
+
+    dropUnseenSince(_variants, lastFrame - VARIANT_LIFE_MS);
+    for (auto& [art, renderings] : _arts) {
+        dropUnseenSince(renderings.made, lastFrame - RASTER_LIFE_MS);
+        dropUnseenSince(renderings.wished, lastFrame);
+    }
+    std::erase_if(_arts, [](const auto& entry) { return entry.first.use_count() == 1 || entry.second.made.empty(); });
+}
+
+RasterCache::Raster RasterCache::rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale) {
+    Rendering& rendering = renderingFor(*art, _arts[art], scale);
+    rendering.lastSeen = _now;
+    return rendering.raster;
+}
+
+RasterCache::Rendering& RasterCache::renderingFor(const VectorArt& art, Renderings& renderings, QSizeF scale) {
+    const ScaleKey key = keyOf(scale);
+    if (const auto exact = renderings.made.find(key); exact != renderings.made.end())
+        return exact->second;
+
+    Wish& wish = renderings.wished.try_emplace(key, Wish{_now}).first->second;
+    wish.lastSeen = _now;
+    const bool atRest = _now - wish.since >= SCALE_AT_REST_MS && _pixelsThisFrame < PIXELS_PER_FRAME;
+    if (atRest || !_animated || renderings.made.empty())
+        return render(art, renderings, scale);
+
+    for (auto& [otherKey, other] : renderings.made) {
+        if (canStandIn(other.scale, scale))
+            return other;
+    }
+    return render(art, renderings, {roundedUp(scale.width()), roundedUp(scale.height())});
+}
+
+RasterCache::Rendering& RasterCache::render(const VectorArt& art, Renderings& renderings, QSizeF scale) {
+    Raster raster = rasterise(art, scale);
+    _pixelsThisFrame += qint64{raster.image.width()} * raster.image.height();
+    return renderings.made[keyOf(scale)] = {std::move(raster), scale};
+}
+
+QImage RasterCache::variantOf(const QImage& image, const Variant& variant) {
+    const auto& [part, tint, desaturated, halvings] = variant;
+    if (part == image.rect() && tint == RGB_MASK && !desaturated && halvings == 0)
+        return image;
+    MadeVariant& made =
+        _variants[{image.cacheKey(), part.x(), part.y(), part.width(), part.height(), tint, desaturated, halvings}];
+    if (made.image.isNull())
+        made.image = makeVariant(image, variant);
+    made.lastSeen = _now;
+    return made.image;
+}
+
+} // namespace dorplet

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/display/VectorArt.h"
+
+#include <QImage>
+#include <map>
+#include <memory>
+
+namespace dorplet {
+
+/// The bitmaps made for drawing: rasters of vector art and variants of images. Those long unseen are freed.
+class RasterCache {
+public:
+    struct Raster {
+        QImage image;
+        /// What the image covers, in the art's coordinates.
+        QRectF rect;
+    };
+
+    struct Variant {
+        QRect part;
+        QRgb tint = RGB_MASK;
+        bool desaturated = false;
+        int halvings = 0;
+    };
+
+    /// Until this is first called, the cache serves a single picture and every raster has the exact scale.
+    void beginFrame(double milliseconds);
+
+    /// While an art's scale keeps changing it borrows a raster of a scale nearby; once that rests it gets its own.
+    Raster rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale);
+    QImage variantOf(const QImage& image, const Variant& variant);
+
+private:
+    struct Rendering {
+        Raster raster;
+        QSizeF scale;
+        double lastSeen = 0;
+    };
+    /// A scale for which there is no raster yet.
+    struct Wish {
+        double since = 0;
+        double lastSeen = 0;
+    };
+    using ScaleKey = std::pair<int, int>;
+    struct Renderings {
+        std::map<ScaleKey, Rendering> made;
+        std::map<ScaleKey, Wish> wished;
+    };
+    struct MadeVariant {
+        QImage image;
+        double lastSeen = 0;
+    };
+    using VariantKey = std::tuple<qint64, int, int, int, int, QRgb, bool, int>;
+
+    Rendering& renderingFor(const VectorArt& art, Renderings& renderings, QSizeF scale);
+    Rendering& render(const VectorArt& art, Renderings& renderings, QSizeF scale);
+
+    std::map<std::shared_ptr<const VectorArt>, Renderings> _arts;
+    std::map<VariantKey, MadeVariant> _variants;
+    bool _animated = false;
+    double _now = 0;
+    qint64 _pixelsThisFrame = 0;
+};
+
+} // namespace dorplet

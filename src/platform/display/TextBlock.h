@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/display/TextSetting.h"
+#include "platform/display/VectorArt.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace dorplet {
+
+/// A text setting, laid out.
+class TextBlock {
+public:
+    explicit TextBlock(const TextSetting& setting);
+
+    /// The box, after it has followed the text.
+    QRectF box;
+    QRectF textBounds;
+    QStringList lines;
+    double fontSize = 0;
+    std::shared_ptr<const VectorArt> art;
+};
+
+} // namespace dorplet
