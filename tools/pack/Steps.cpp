@@ -1,5 +1,6 @@
 #include "pack/Steps.h"
 
+#include "pack/SourceLines.h"
 #include "pack/Words.h"
 
 namespace dorplet {
@@ -48,19 +49,15 @@ void packTexts(Package& package) {
 }
 
 void packFonts(Package& package) {
-    SourceLine line{package.source("fonts.txt")};
-    for (const QString& text : QString::fromUtf8(readSource(line.file)).split('\n')) {
-        ++line.number;
-        const QStringList words = text.section('#', 0, 0).simplified().split(' ', Qt::SkipEmptyParts);
-        if (words.size() == 2)
-            package.write("fonts/" + words[0], readSource(words[1]));
-        else if (!words.isEmpty())
-            throw line.error("expected a name and a path");
-    }
+    readSourceLines(package.source("fonts.txt"), [&](const QStringList& words) {
+        if (words.size() != 2)
+            throw Error("expected a name and a path");
+        package.write("fonts/" + words[0], readSource(words[1]));
+    });
 }
 
 void packEverything(Package& package) {
-    for (const auto step : {packTexts, packFonts, packClips, packAtlases, packLaunchImages})
+    for (const auto step : {packTexts, packFonts, packClips, packAtlases, packLaunchImages, packSounds})
         step(package);
     package.removeStaleFiles();
 }

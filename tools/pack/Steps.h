@@ -10,6 +10,8 @@ void packAtlases(Package& package);
 void packClips(Package& package);
 /// launch/launch.svg -> Default*.png
 void packLaunchImages(Package& package);
+/// sounds/ -> data/snd/, and each locale's voice.txt (the English one where it has none) -> data/loc/<locale>/snd/
+void packSounds(Package& package);
 /// locales/ -> data/loc/<locale>/locale.xml and data/loc/fallback.xml
 void packTexts(Package& package);
 /// The system's fonts that fonts.txt lists -> fonts/

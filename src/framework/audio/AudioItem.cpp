@@ -1,5 +1,7 @@
 #include "framework/audio/AudioItem.h"
 
+#include "platform/media/SoundOutput.h"
+
 namespace dorplet {
 
 AudioItem::AudioItem(Sound sound, QString id, const SoundTransform& defaultTransform)
@@ -56,7 +58,7 @@ void AudioItem::applyTransformUpdate() {
 }
 
 void AudioItem::startChannel() {
-    _channel = _sound.play(_position, transform());
+    _channel = SoundOutput::current().play(_sound, _position, transform());
     _channel->onComplete.add(this, &AudioItem::channelCompleted);
 }
 

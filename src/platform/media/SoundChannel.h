@@ -7,7 +7,7 @@ namespace dorplet {
 
 class SoundOutput;
 
-/// One playback of a sound, made by `Sound::play`. Its position and its end follow the one clock, heard or not.
+/// One playback of a sound, made by `SoundOutput`. Its position and its end follow the one clock, heard or not.
 class SoundChannel {
 public:
     SoundChannel(SoundOutput& output, Sound sound, double position, const SoundTransform& transform);

@@ -15,6 +15,8 @@ namespace {
 constexpr int BUFFER_MICROSECONDS = 60'000;
 /// The device stays open this long after a sound, as the next tap is seldom far away.
 constexpr qint64 LINGER_FRAMES = 3 * SoundMixer::SAMPLE_RATE;
+/// A device that has just been opened may swallow its first moment, so that is silence.
+constexpr qint64 LEAD_IN_FRAMES = SoundMixer::SAMPLE_RATE / 50;
 
 QAudioFormat streamFormat() {
     QAudioFormat format;
@@ -41,6 +43,7 @@ public:
             return;
         _sink = std::make_unique<QAudioSink>(device, streamFormat());
         _sink->setBufferSize(streamFormat().bytesForDuration(BUFFER_MICROSECONDS));
+        _leadInLeft = LEAD_IN_FRAMES;
         _sink->start(this);
     }
 
@@ -51,11 +54,13 @@ public:
 
 private:
     qint64 readData(char* data, qint64 size) override {
-        _frames.resize(static_cast<std::size_t>(size) / sizeof(StereoFrame));
+        _frames.assign(static_cast<std::size_t>(size) / sizeof(StereoFrame), {});
         _silentFrames = _mixer.isIdle() ? _silentFrames + std::ssize(_frames) : 0;
         if (hasLingered())
             QMetaObject::invokeMethod(this, &Feed::stopIfSilent, Qt::QueuedConnection);
-        _mixer.mix(_frames);
+        const qint64 leadIn = std::min<qint64>(_leadInLeft, std::ssize(_frames));
+        _leadInLeft -= leadIn;
+        _mixer.mix(std::span(_frames).subspan(static_cast<std::size_t>(leadIn)));
         const auto bytes = std::as_bytes(std::span(_frames));
         std::ranges::copy(bytes, reinterpret_cast<std::byte*>(data));
         return std::ssize(bytes);
@@ -73,6 +78,7 @@ private:
     SoundMixer& _mixer;
     std::unique_ptr<QAudioSink> _sink;
     std::vector<StereoFrame> _frames;
+    qint64 _leadInLeft = 0;
     qint64 _silentFrames = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/Sound.h"
+#include "platform/media/StereoGain.h"
 
 #include <map>
 #include <mutex>

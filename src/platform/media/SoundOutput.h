@@ -16,7 +16,8 @@ public:
     SoundOutput();
     ~SoundOutput();
 
-    std::shared_ptr<SoundChannel> play(const Sound& sound, double position, const SoundTransform& transform);
+    /// Plays once from `position` milliseconds. The sound runs to its end even if the channel is let go.
+    std::shared_ptr<SoundChannel> play(const Sound& sound, double position = 0, const SoundTransform& transform = {});
     void stopAll();
 
     /// Applies to every channel, after the channel's own transform.

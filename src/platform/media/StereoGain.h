@@ -1,14 +1,9 @@
 #pragma once
 
 #include "platform/media/SoundTransform.h"
+#include "platform/media/wav/Sound.h"
 
 namespace dorplet {
-
-/// One instant of sound; full scale is -1 to 1.
-struct StereoFrame {
-    float left = 0;
-    float right = 0;
-};
 
 /// What a transform does to a frame. The default is silence.
 struct StereoGain {

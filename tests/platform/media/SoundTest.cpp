@@ -52,8 +52,8 @@ TEST_F(SoundTest, RefusesWhatItCannotPlay) {
 }
 
 TEST_F(SoundTest, RunsOnTheClockWithNoDeviceAndLeavesNothingBehind) {
-    const auto finishing = steadySound(1000, 0.5, 0.25).play(400, {.volume = 0.5});
-    const auto stopped = steadySound(1000, 0.5, 0.25).play();
+    const auto finishing = output.play(steadySound(1000, 0.5, 0.25), 400, {.volume = 0.5});
+    const auto stopped = output.play(steadySound(1000, 0.5, 0.25));
     QStringList completed;
     finishing->onComplete.add(this, [&] { completed << "finishing"; });
     stopped->onComplete.add(this, [&] { completed << "stopped"; });
@@ -74,7 +74,7 @@ TEST_F(SoundTest, RunsOnTheClockWithNoDeviceAndLeavesNothingBehind) {
 }
 
 TEST_F(SoundTest, LetsALaggingDevicePlayTheEnd) {
-    steadySound(100, 0.5, 0.5).play();
+    output.play(steadySound(100, 0.5, 0.5));
     clock.advance(200);
     EXPECT_EQ(listen(99).back().left, 0.5);
     listen(2);
@@ -91,7 +91,7 @@ TEST_F(SoundTest, AppliesTheChannelsTransformAndThenTheGlobalOne) {
                  {{}, {.pan = -3}, {0.5, 0}},
                  {swapped, {}, {0.25, 0.5}},
                  {{.pan = -1}, swapped, {0, 0.5}}};
-    const auto channel = steadySound(1000, 0.5, 0.25).play();
+    const auto channel = output.play(steadySound(1000, 0.5, 0.25));
     for (const auto& [own, global, expected] : cases) {
         channel->setTransform(own);
         output.setTransform(global);
@@ -102,14 +102,14 @@ TEST_F(SoundTest, AppliesTheChannelsTransformAndThenTheGlobalOne) {
 }
 
 TEST_F(SoundTest, KeepsThePitchAndShapeOfASoundOfAnotherRate) {
-    tone(1000, 0.5, 22050).play();
+    output.play(tone(1000, 0.5, 22050));
     const auto frames = listen(100);
     for (std::size_t index = 10; index < frames.size(); ++index)
         ASSERT_NEAR(frames[index].right, 0.5 * sine(1000, double(index) / SoundMixer::SAMPLE_RATE), 0.001) << index;
 }
 
 TEST_F(SoundTest, NeverJumpsWhenStartedMidwayTurnedDownOrStopped) {
-    const auto channel = steadySound(1000, 0.6, 0.6).play(300);
+    const auto channel = output.play(steadySound(1000, 0.6, 0.6), 300);
     const Callback changes[] = {[] {}, [&] { output.setTransform({.volume = 0}); }, [&] { output.setTransform({}); },
                                 [&] { output.stopAll(); }};
     float last = 0;
@@ -127,7 +127,7 @@ TEST_F(SoundTest, NeverJumpsWhenStartedMidwayTurnedDownOrStopped) {
 
 TEST_F(SoundTest, TurnsAPileOfSoundsDownWithoutFlatteningThem) {
     for (int count = 0; count < 8; ++count)
-        tone(441, 0.9, 44100).play();
+        output.play(tone(441, 0.9, 44100));
     const auto frames = listen(100);
     for (std::size_t index = 0; index < frames.size(); ++index) {
         ASSERT_LT(std::abs(frames[index].left), 1);
@@ -138,7 +138,7 @@ TEST_F(SoundTest, TurnsAPileOfSoundsDownWithoutFlatteningThem) {
 
     output.stopAll();
     listen(600);
-    steadySound(100, 0.5, 0.5).play();
+    output.play(steadySound(100, 0.5, 0.5));
     EXPECT_EQ(heard().left, 0.5);
 }
 
@@ -146,7 +146,7 @@ TEST(SoundChannel, MayOutliveTheClock) {
     std::shared_ptr<SoundChannel> channel;
     {
         const VirtualScheduler clock;
-        channel = steadySound(1000, 0.5, 0.5).play();
+        channel = SoundOutput::current().play(steadySound(1000, 0.5, 0.5));
     }
     channel->stop();
     EXPECT_FALSE(channel->isPlaying());

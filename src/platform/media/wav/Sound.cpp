@@ -1,7 +1,6 @@
-#include "platform/media/Sound.h"
+#include "platform/media/wav/Sound.h"
 
 #include "platform/core/Error.h"
-#include "platform/media/SoundOutput.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -96,10 +95,6 @@ QByteArray Sound::toWav() const {
     for (const qint16 sample : _samples)
         out << sample;
     return bytes;
-}
-
-std::shared_ptr<SoundChannel> Sound::play(double position, const SoundTransform& transform) const {
-    return SoundOutput::current().play(*this, position, transform);
 }
 
 StereoFrame Sound::frame(qsizetype index) const {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/media/StereoGain.h"
-
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <memory>
 
 namespace dorplet {
 
-class SoundChannel;
+/// One instant of sound; full scale is -1 to 1.
+struct StereoFrame {
+    float left = 0;
+    float right = 0;
+};
 
 /// A recording held whole in memory. Copies share their samples, and one may be made or read on any thread.
 class Sound {
@@ -24,9 +25,6 @@ public:
     /// As `load`, from the file's bytes; fails with an `Error`.
     static Sound fromWav(const QByteArray& bytes);
     QByteArray toWav() const;
-
-    /// Plays once from `position` milliseconds. The sound runs to its end even if the channel is let go.
-    std::shared_ptr<SoundChannel> play(double position = 0, const SoundTransform& transform = {}) const;
 
     /// In milliseconds.
     double length() const { return 1000.0 * static_cast<double>(frameCount()) / _sampleRate; }
