@@ -13,6 +13,9 @@ struct AssetMapId {
     static constexpr auto SCENE_ACTIVITY = "SCENE_ACTIVITY";
     static constexpr auto SCENE_ALL_ACTIVITIES = "SCENE_ALL_ACTIVITIES";
     static constexpr auto SCENE_HELP = "SCENE_HELP";
+
+    static constexpr const char* ALL[] = {
+        DEFAULT, LOCALE, UI, SCENE_INTRO, SCENE_HOME, SCENE_MAKER, SCENE_ACTIVITY, SCENE_ALL_ACTIVITIES, SCENE_HELP};
 };
 
 } // namespace dorplet

@@ -1,0 +1,45 @@
+#include "controller/service/CatalogueFormat.h"
+
+#include "model/ids/AssetMapId.h"
+#include "service/StreamToFileLoader.h"
+
+namespace dorplet::CatalogueFormat {
+
+namespace {
+
+/// In bytes: what file systems take, less room for the suffix of a file that is still downloading.
+constexpr qsizetype longestFileName = 240;
+
+bool isPlainName(const QString& name) {
+    const auto isForbidden = [](QChar character) {
+        return character == u'/' || character == u'\\' || character < u' ';
+    };
+    return name != "." && name != ".." && name.isValidUtf16() && std::ranges::none_of(name, isForbidden);
+}
+
+} // namespace
+
+bool ImageReference::isUsable() const {
+    const QString name = fileName();
+    return isPlainName(id) && isPlainName(ext) && isPlainName(name) && name.toUtf8().size() <= longestFileName &&
+           !name.endsWith(StreamToFileLoader::PARTIAL_SUFFIX);
+}
+
+std::optional<ImageReference> imageReference(const QJsonValue& value) {
+    const ImageReference reference{textOf(value["id"]), value["ext"].toString()};
+    return value.isObject() && reference.isUsable() ? std::optional(reference) : std::nullopt;
+}
+
+std::optional<QString> activityId(const QJsonValue& entry) {
+    const QString id = textOf(entry["id"]);
+    // In a state path, "*" stands for any segment.
+    if (id.isEmpty() || id == "*" || !isPlainName(id) || std::ranges::count(AssetMapId::ALL, id) > 0)
+        return {};
+    return id;
+}
+
+QString textOf(const QJsonValue& value) {
+    return value.isDouble() ? value.toVariant().toString() : value.toString();
+}
+
+} // namespace dorplet::CatalogueFormat

@@ -1,0 +1,153 @@
+#include "controller/service/ProcessGetAllActivities.h"
+
+#include "app/Settings.h"
+#include "controller/service/CatalogueImages.h"
+#include "controller/service/ParseGetAllActivities.h"
+#include "framework/assets/AssetSettings.h"
+#include "framework/logging/Log.h"
+#include "platform/di/CommandRouters.h"
+#include "platform/di/DiContext.h"
+#include "service/LocalDataStorageService.h"
+#include "service/StreamToFileLoader.h"
+#include "signals/service/CancelProcessGetAllActivities.h"
+#include "signals/service/ProcessGetAllActivitiesFailure.h"
+#include "signals/service/ProcessGetAllActivitiesProgress.h"
+#include "signals/service/ProcessGetAllActivitiesSuccess.h"
+
+namespace dorplet {
+
+namespace {
+
+constexpr int numConnections = 10;
+
+/// Mapped in the injector for as long as a process runs.
+struct DownloadUnderWay {};
+
+bool isEmptyFile(const File& file) {
+    return file.exists() && file.size() == 0;
+}
+
+} // namespace
+
+ProcessGetAllActivities::ProcessGetAllActivities(const RawUpdateData& rawUpdateData, LocalDataStorageService& storage,
+                                                 ActivityService& service, DiContext& context, Injector& injector,
+                                                 const AssetSettings& assetSettings, DirectCommandRunner& commands,
+                                                 CancelProcessGetAllActivities& onCancel,
+                                                 ProcessGetAllActivitiesSuccess& onSuccess,
+                                                 ProcessGetAllActivitiesFailure& onFailure,
+                                                 ProcessGetAllActivitiesProgress& onProgress)
+    : _document(rawUpdateData.value.toJsonObject()), _storage(storage), _service(service), _context(context),
+      _injector(injector), _assetSettings(assetSettings), _commands(commands), _onCancel(onCancel),
+      _onSuccess(onSuccess), _onFailure(onFailure), _onProgress(onProgress), _queue(numConnections) {}
+
+void ProcessGetAllActivities::execute() {
+    _injector.unmap<RawUpdateData>();
+    if (_injector.hasMapping<DownloadUnderWay>()) {
+        log.info("A catalogue download is under way already.");
+    } else if (!_document.value("activities").isArray()) {
+        const QString message = "Data object doesn't have the correct format.";
+        log.critical(message);
+        reportFailure(message);
+    } else {
+        begin();
+    }
+}
+
+void ProcessGetAllActivities::begin() {
+    log.info("New data validated. Proceeding to analyse and download images and videos.");
+    _injector.map<DownloadUnderWay>().toValue(DownloadUnderWay());
+    _context.detain(shared_from_this());
+    _onCancel.addOnce(this, &ProcessGetAllActivities::end);
+    try {
+        _folders.prepare();
+        queueDownloads();
+    } catch (const IoError& error) {
+        return fail(error.message());
+    }
+
+    log.debug(QString("There are %1 objects to download.").arg(_queue.numLoaders()));
+    if (_queue.numLoaders() == 0)
+        return finalize();
+    _queue.onError.addOnce(this, &ProcessGetAllActivities::fail);
+    _queue.onComplete.addOnce(this, &ProcessGetAllActivities::finalize);
+    _queue.onChildComplete.add(this, &ProcessGetAllActivities::imageLoaded);
+    _queue.start();
+}
+
+void ProcessGetAllActivities::queueDownloads() {
+    const CatalogueImages images(_document, _assetSettings.scaleFactor());
+    _document = images.document();
+    for (const ImageRecord& record : images.records()) {
+        if (!_folders.allow(record.path))
+            log.info(record.storedId + " already added to queue. Skipping...");
+        else if (!_folders.has(record.path))
+            queueDownload(record);
+    }
+}
+
+void ProcessGetAllActivities::queueDownload(const ImageRecord& record) {
+    const QVariantMap fields{{"uid", record.serviceId},
+                             {"width", record.size.width()},
+                             {"height", record.size.height()},
+                             {"method", ImageRecord::RESIZE_METHOD}};
+    const File file = _folders.tempFile(record.path);
+    const auto loader = std::make_shared<StreamToFileLoader>(
+        file, _service.createRequest(ActivityService::GET_IMAGE, fields), record.storedId);
+    // An earlier run got nothing, perhaps from a cache on the way.
+    if (isEmptyFile(file) || isEmptyFile(StreamToFileLoader::partialFile(file)))
+        loader->setParam(QueueLoader::PREVENT_CACHE, true);
+    _queue.add(loader);
+}
+
+void ProcessGetAllActivities::imageLoaded() {
+    log.debug(QString("There are %1 objects to left download").arg(_queue.numLoaders() - _queue.numLoaded()));
+    _onProgress.dispatch(static_cast<double>(_queue.numLoaded()) / _queue.numLoaders(),
+                         ProcessGetAllActivitiesProgress::DOWNLOADING);
+}
+
+void ProcessGetAllActivities::finalize() {
+    log.debug("Finalizing... Not possible to cancel anymore.");
+    stopDownloading();
+    _folders.onMoveProgress.add(
+        this, [this](double progress) { _onProgress.dispatch(progress, ProcessGetAllActivitiesProgress::FINALIZING); });
+    _folders.onMoved.addOnce(this, &ProcessGetAllActivities::storeCatalogue);
+    _folders.onMoveFailed.addOnce(this, &ProcessGetAllActivities::fail);
+    _folders.moveDownloads();
+}
+
+void ProcessGetAllActivities::storeCatalogue() {
+    log.info("Finalizing Step 2, proceeding to delete unwanted files and temp dir.");
+    try {
+        _folders.prune();
+        _storage.saveAsJson(Settings::ACTIVITIES_DATA_FILE_NAME, _document);
+    } catch (const IoError& error) {
+        return fail(error.message());
+    }
+    log.info("Update succeeded, populating model and releasing process.");
+    _commands.map<ParseGetAllActivities>().execute(_document);
+    end();
+    _onSuccess.dispatch();
+}
+
+void ProcessGetAllActivities::fail(const QString& message) {
+    end();
+    reportFailure(message);
+}
+
+void ProcessGetAllActivities::reportFailure(const QString& message) {
+    log.notice("Update failed: " + message);
+    _onFailure.dispatch(message);
+}
+
+void ProcessGetAllActivities::stopDownloading() {
+    _onCancel.remove(this);
+    _queue.destroy();
+}
+
+void ProcessGetAllActivities::end() {
+    stopDownloading();
+    _injector.unmap<DownloadUnderWay>();
+    _context.release(this);
+}
+
+} // namespace dorplet

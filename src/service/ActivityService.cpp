@@ -1,0 +1,203 @@
+#include "service/ActivityService.h"
+
+#include "framework/logging/Log.h"
+#include "framework/utils/Dump.h"
+#include "framework/utils/FileUtil.h"
+#include "platform/di/Injector.h"
+#include "platform/download/BinaryQueueLoader.h"
+#include "platform/download/QueueUrlParser.h"
+#include "platform/runtime/Runtime.h"
+#include "service/ServiceReply.h"
+#include "signals/service/ActivityServiceOnFailure.h"
+#include "signals/service/ActivityServiceOnProgress.h"
+#include "signals/service/ActivityServiceOnSuccess.h"
+
+namespace dorplet {
+
+namespace {
+
+template <class Function, class... Values>
+void callIfGiven(const Function& callback, const Values&... values) {
+    if (callback)
+        callback(values...);
+}
+
+QString imagePath(const QVariantMap& data) {
+    QString path = ActivityService::GET_IMAGE + QUrl::toPercentEncoding(data["uid"].toString());
+    for (const char* field : {"width", "height", "method"}) {
+        if (const QString value = data[field].toString(); !value.isEmpty() && value != "0")
+            path += u'/' + value;
+    }
+    return path;
+}
+
+} // namespace
+
+ActivityService::ActivityService(ActivityServiceOnSuccess& onSuccess, ActivityServiceOnProgress& onProgress,
+                                 ActivityServiceOnFailure& onFailure, Injector& injector)
+    : _onSuccess(onSuccess), _onFailure(onFailure), _injector(injector),
+      _logHost(Runtime::current().options().logService), _host(Runtime::current().options().service) {
+    _statsMonitor.onProgress.add(this, [&onProgress](const QueueLoadStats& stats) { onProgress.dispatch(stats); });
+}
+
+void ActivityService::init(const QString& locale, const QString& installUID, const QString& appVersion,
+                           const File& logFile) {
+    _baseFields["locale"] = locale;
+    _installUID = installUID;
+    _appVersion = appVersion;
+    _logFile = logFile;
+}
+
+void ActivityService::restoreHost(const QString& host, const QString& api) {
+    _host = host;
+    _api = api;
+}
+
+std::shared_ptr<QueueLoader> ActivityService::getHost(std::function<void(const QString&, const QString&)> onSuccess,
+                                                      CallFailed onFailure) {
+    const auto switchHost = [this, onSuccess](const QVariant& response) {
+        const QJsonObject reply = response.toJsonObject();
+        if (!QueueUrlParser(reply["host"].toString()).isValid() || !reply["api"].isString())
+            return false;
+        restoreHost(reply["host"].toString(), reply["api"].toString());
+        callIfGiven(onSuccess, QString(_host), QString(_api));
+        return true;
+    };
+    return send({GET_HOST, switchHost, std::move(onFailure)});
+}
+
+std::shared_ptr<QueueLoader> ActivityService::checkActivitiesUpdate(int timestamp, std::function<void(bool)> onSuccess,
+                                                                    CallFailed onFailure) {
+    const auto readFlag = [onSuccess](const QVariant& response) {
+        const QJsonValue canUpdate = response.toJsonObject().value("cu");
+        if (canUpdate.isUndefined() || canUpdate.isNull())
+            return false;
+        callIfGiven(onSuccess, ServiceReply::isTruthy(canUpdate));
+        return true;
+    };
+    return send({CHECK_ACTIVITIES_UPDATE, readFlag, std::move(onFailure)}, {{"ts", timestamp}});
+}
+
+void ActivityService::getAllActivities(std::function<void(const QVariant&)> onSuccess, FailureCallback onFailure) {
+    const auto mapDocument = [this, onSuccess](const QVariant& document) {
+        _injector.map<RawUpdateData>().toValue(RawUpdateData{document});
+        callIfGiven(onSuccess, document);
+        return true;
+    };
+    const auto passMessage = [onFailure](const QString&, const QString& message) { callIfGiven(onFailure, message); };
+    send({GET_ALL_ACTIVITIES, mapDocument, passMessage}, {{"target", "as"}});
+}
+
+std::shared_ptr<QueueLoader> ActivityService::getImage(const QString& uid, std::optional<QSize> size,
+                                                       const QString& method,
+                                                       std::function<void(const QString&, const QByteArray&)> onSuccess,
+                                                       CallFailed onFailure) {
+    QVariantMap data{{"uid", uid}};
+    if (size)
+        data.insert({{"width", size->width()}, {"height", size->height()}, {"method", method}});
+    else if (!method.isEmpty())
+        throw ArgumentError("Size can't be null when method is defined");
+
+    const auto passBytes = [uid, onSuccess](const QVariant& response) {
+        callIfGiven(onSuccess, uid, response.toByteArray());
+        return true;
+    };
+    return createLoader({GET_IMAGE, passBytes, std::move(onFailure)}, data);
+}
+
+void ActivityService::sendLog(bool clearLogOnlyOnComplete, Callback onComplete, FailureCallback onFailure) {
+    if (!_logFile.exists())
+        return callIfGiven(onFailure, "Log file doesn't exist. Path: " + _logFile.nativePath());
+    if (_logHost.isEmpty())
+        return callIfGiven(onFailure, "No log service is set.");
+
+    QString text;
+    try {
+        text = QString::fromUtf8(FileUtil::read(_logFile));
+    } catch (const IoError& error) {
+        return callIfGiven(onFailure, error.message());
+    }
+    if (!clearLogOnlyOnComplete && !clearLog(onFailure))
+        return;
+    const auto uploaded = [=, this] {
+        if (!clearLogOnlyOnComplete || clearLog(onFailure))
+            callIfGiven(onComplete);
+    };
+    uploadLog(text, uploaded, onFailure);
+}
+
+HttpRequest ActivityService::createRequest(const QString& path, QVariantMap data) const {
+    if (path == GET_IMAGE)
+        return {_host + imagePath(data)};
+    data.insert(_baseFields);
+    return _encoder.generate(_host + _api + path, data, "GET");
+}
+
+std::shared_ptr<QueueLoader> ActivityService::send(const Call& call, const QVariantMap& data) {
+    const std::shared_ptr<QueueLoader> loader = createLoader(call, data);
+    loader->start();
+    return loader;
+}
+
+std::shared_ptr<QueueLoader> ActivityService::createLoader(const Call& call, const QVariantMap& data) {
+    const HttpRequest request = createRequest(call.name, data);
+    const auto loader =
+        std::make_shared<BinaryQueueLoader>(request, QString::number(++_createdLoaderCount) + u'_' + request.url);
+    log.info("Created request with url: " + request.url);
+    log.info("--> request data: " + dump(request.data, 1, false, false));
+
+    const auto retire = [this, weakLoader = std::weak_ptr(loader)] {
+        const auto finished = weakLoader.lock();
+        _statsMonitor.remove(finished);
+        finished->destroy();
+    };
+    loader->onComplete.addOnce(this, [this, call, &body = loader->bytes()] { handleReply(call, body); });
+    loader->onError.addOnce(this, [this, call](const QString& message) { reportFailure(call, message); });
+    loader->onComplete.addOnce(this, retire);
+    loader->onError.addOnce(this, retire);
+    _statsMonitor.add(loader);
+    return loader;
+}
+
+void ActivityService::handleReply(const Call& call, const QByteArray& body) {
+    QVariant response;
+    try {
+        response = ServiceReply::unwrap(body);
+    } catch (const Error& error) {
+        return reportFailure(call, error.message());
+    }
+    if (call.successStep(response))
+        _onSuccess.dispatch(call.name, response);
+    else
+        reportFailure(call, ServiceReply::INVALID_DATA);
+}
+
+void ActivityService::reportFailure(const Call& call, const QString& message) {
+    callIfGiven(call.onFailure, call.name, message);
+    _onFailure.dispatch(call.name, message);
+}
+
+void ActivityService::uploadLog(const QString& text, const Callback& onComplete, const FailureCallback& onFailure) {
+    const QVariantMap form{{"install_uid", _installUID}, {"app_version", _appVersion}, {"log", text}};
+    const auto upload =
+        std::make_shared<BinaryQueueLoader>(_encoder.generate(_logHost + "zov/set_log/", form, "POST", false));
+    upload->setParam(QueueLoader::RETRIES, 1);
+    upload->onComplete.add(this, onComplete);
+    upload->onError.add(this, [onFailure](const QString& message) { callIfGiven(onFailure, message); });
+    upload->start();
+
+    std::erase_if(_uploads, [](const auto& earlier) { return earlier->status() != QueueLoader::Status::Loading; });
+    _uploads.push_back(upload);
+}
+
+bool ActivityService::clearLog(const FailureCallback& onFailure) {
+    try {
+        FileUtil::write(_logFile, {});
+        return true;
+    } catch (const IoError& error) {
+        callIfGiven(onFailure, error.message());
+        return false;
+    }
+}
+
+} // namespace dorplet

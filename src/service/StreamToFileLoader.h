@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/download/QueueLoaderBase.h"
+#include "platform/runtime/File.h"
+
+namespace dorplet {
+
+/// Writes a reply's body to disk as it arrives. The file gets its name only when the body is whole and not empty;
+/// until then the bytes go to its `partialFile`.
+class StreamToFileLoader final : public QueueLoaderBase {
+public:
+    static constexpr auto PARTIAL_SUFFIX = ".part";
+    static File partialFile(const File& file) { return File(file.nativePath() + PARTIAL_SUFFIX); }
+
+    StreamToFileLoader(File file, HttpRequest request, QString id = {});
+
+    const File& file() const { return _file; }
+    /// The chunk written last, while the transfer runs.
+    const QByteArray& bytes() const { return _bytes; }
+    void destroy() override;
+
+private:
+    void beginAttempt() override;
+    void receive(const QByteArray& chunk) override;
+    bool finishAttempt() override;
+
+    File _file;
+    QByteArray _bytes;
+};
+
+} // namespace dorplet
