@@ -11,6 +11,11 @@ GpuTexture TextureAssets::getTexture(const QString& id) {
     return entry->second.texture;
 }
 
+bool TextureAssets::hasTexture(const QString& id) const {
+    const auto entry = _entries.find(id.toLower());
+    return entry != _entries.end() && entry->second.holders > 0;
+}
+
 std::shared_ptr<GpuFrameClip> TextureAssets::movie(const QString& prefix, double fps) {
     const QString first = prefix.toLower() + "0000";
     const auto end = _entries.upper_bound(prefix.toLower() + "9999");

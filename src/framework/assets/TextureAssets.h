@@ -13,6 +13,8 @@ class TextureAssets : public Trackable {
 public:
     std::shared_ptr<GpuImage> image(const QString& id) { return std::make_shared<GpuImage>(getTexture(id)); }
     GpuTexture getTexture(const QString& id);
+    /// Whether a loaded group holds the texture.
+    bool hasTexture(const QString& id) const;
     /// The frames `prefix` + "0001", "0002" ..., or else the one texture called `prefix`.
     std::shared_ptr<GpuFrameClip> movie(const QString& prefix, double fps = 24);
 
