@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/view/StateMediator.h"
+
+namespace dorplet {
+
+class ActivityModel;
+class IActivity;
+class MakerActivity;
+class MediatorRegistry;
+class ResolutionModel;
+class SignalBusyHide;
+class SignalBusyShow;
+class SignalModal;
+class StateNavigator;
+class TextureAssets;
+
+/// Fills the activity screen with the selected activity on every entry, whichever one the path names. The screen is
+/// never hidden: it stays in its slot of the maker.
+class MakerActivityMediator final : public StateMediator {
+public:
+    MakerActivityMediator(MakerActivity& view, ResolutionModel& resolution, ActivityModel& activities,
+                          StateNavigator& navigator, MediatorRegistry& mediators, SignalBusyHide& busyHide,
+                          SignalBusyShow& busyShow, SignalModal& modal, TextureAssets& gfx);
+
+    void initialize() override;
+    void intro() override;
+    void outro() override;
+
+private:
+    void fill();
+    void openVideo();
+    void openStepImage(int index);
+
+    MakerActivity& _view;
+    ResolutionModel& _resolution;
+    ActivityModel& _activities;
+    StateNavigator& _navigator;
+    MediatorRegistry& _mediators;
+    SignalBusyHide& _busyHide;
+    SignalBusyShow& _busyShow;
+    SignalModal& _modal;
+    TextureAssets& _gfx;
+    const IActivity* _activity = nullptr;
+};
+
+} // namespace dorplet

@@ -1,0 +1,14 @@
+#include "view/maker/activity/MakerActivityWhyMediator.h"
+
+#include "framework/persistence/IPersistantDataModel.h"
+#include "model/ids/UserDataId.h"
+#include "view/maker/activity/MakerActivityWhy.h"
+
+namespace dorplet {
+
+void MakerActivityWhyMediator::initialize() {
+    if (_userData.getValue(UserDataId::ACTIVE_LOCALE).toString() == "en-GB")
+        _view.showEyfs();
+}
+
+} // namespace dorplet

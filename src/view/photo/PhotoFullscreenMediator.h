@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/view/StateMediator.h"
+
+namespace dorplet {
+
+class PhotoFullscreen;
+class ResolutionModel;
+class StateNavigator;
+
+/// Shows the step picture that the overlay's path names.
+class PhotoFullscreenMediator final : public StateMediator {
+public:
+    PhotoFullscreenMediator(PhotoFullscreen& view, ResolutionModel& resolution, StateNavigator& navigator);
+
+    void initialize() override;
+    void intro() override;
+    void outro() override;
+
+private:
+    PhotoFullscreen& _view;
+    ResolutionModel& _resolution;
+    StateNavigator& _navigator;
+};
+
+} // namespace dorplet
