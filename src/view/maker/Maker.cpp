@@ -4,7 +4,6 @@
 #include "view/maker/MakerAnimation.h"
 #include "view/maker/MakerDuration.h"
 #include "view/maker/MakerGenerator.h"
-#include "view/maker/MakerLocation.h"
 
 namespace dorplet {
 
@@ -15,7 +14,6 @@ constexpr double GAP = 100;
 constexpr double ACTIVITY_GAP = 340;
 
 const std::map<std::type_index, Maker::Slot> SLOTS{
-    {typeid(MakerLocation), Maker::LOCATION},
     {typeid(MakerDuration), Maker::DURATION},
     {typeid(MakerGenerator), Maker::GENERATOR},
     {typeid(MakerAnimation), Maker::ANIMATION},
