@@ -4,6 +4,7 @@
 #include "view/maker/MakerAnimation.h"
 #include "view/maker/MakerDuration.h"
 #include "view/maker/MakerGenerator.h"
+#include "view/maker/activity/MakerActivity.h"
 
 namespace dorplet {
 
@@ -17,6 +18,7 @@ const std::map<std::type_index, Maker::Slot> SLOTS{
     {typeid(MakerDuration), Maker::DURATION},
     {typeid(MakerGenerator), Maker::GENERATOR},
     {typeid(MakerAnimation), Maker::ANIMATION},
+    {typeid(MakerActivity), Maker::ACTIVITY},
 };
 
 } // namespace
