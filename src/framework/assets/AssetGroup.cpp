@@ -102,9 +102,9 @@ void AssetGroup::loadAtlas(const File& file) {
             for (const AtlasFile::Texture& texture : textures)
                 if (texture.picture == index)
                     addTexture(texture.name, {.page = image,
-                                              .scale = _stores.settings.scaleFactor(),
                                               .offset = texture.offset,
-                                              .untrimmedSize = texture.untrimmedSize});
+                                              .untrimmedSize = texture.untrimmedSize,
+                                              .naturalSize = texture.size});
         });
     }
 }

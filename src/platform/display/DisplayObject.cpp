@@ -93,9 +93,21 @@ QTransform DisplayObject::transform() const {
     const double cos = angle == 0 ? 1 : std::cos(angle);
     const double sin = angle == 0 ? 0 : std::sin(angle);
     const QPointF across(cos * _scaleX, sin * _scaleX);
-    const QPointF down(-sin * _scaleY, cos * _scaleY);
+    const QPointF down =
+        _scaleY * (_slant == 0 ? QPointF(-sin, cos) : QPointF(-std::sin(angle + _slant), std::cos(angle + _slant)));
     const QPointF origin = position() - across * _pivotX - down * _pivotY;
     return {across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y()};
+}
+
+void DisplayObject::setTransform(const QTransform& transform) {
+    const double across = std::atan2(transform.m12(), transform.m11());
+    const double down = std::atan2(-transform.m21(), transform.m22());
+    setPivot(0, 0);
+    setPosition(transform.dx(), transform.dy());
+    setScaleX(std::hypot(transform.m11(), transform.m12()));
+    setScaleY(std::hypot(transform.m21(), transform.m22()));
+    setRotation(_kind == DisplayKind::Gpu ? across : across * 180 / PI);
+    _slant = down - across;
 }
 
 QTransform DisplayObject::transformTo(const DisplayObject* space) const {

@@ -89,6 +89,8 @@ public:
 
     /// From the object's own coordinates to its parent's.
     QTransform transform() const;
+    /// Sets position, scale and rotation and clears the pivot. The only way to slant an object.
+    void setTransform(const QTransform& transform);
     /// From the object's own coordinates to those of `space`; null stands for the stage.
     QTransform transformTo(const DisplayObject* space) const;
     QPointF localToGlobal(QPointF point) const { return transformTo(nullptr).map(point); }
@@ -137,6 +139,8 @@ private:
     double _pivotX = 0;
     double _pivotY = 0;
     double _rotation = 0;
+    /// How much further than the x axis the y axis is turned, in radians.
+    double _slant = 0;
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;

@@ -24,7 +24,7 @@ struct GpuTexture::State {
     QImage image;
     /// Where the image lies in the untrimmed texture, in pixels.
     QPoint offset;
-    double scale = 1;
+    QTransform toPixels;
     std::multiset<const DisplayObject*> users;
     /// Owns the wait for the users to be hidden, after the pixels were withdrawn.
     std::optional<Trackable> lingering;
@@ -59,8 +59,10 @@ void GpuTexture::supply(const TexturePixels& pixels) {
     _state->color.reset();
     _state->image = viewOf(inDrawingFormat(pixels.page), region);
     _state->offset = pixels.offset;
-    _state->scale = pixels.scale;
-    _state->size = QSizeF(pixels.untrimmedSize.value_or(region.size())) / pixels.scale;
+    const QSizeF whole = pixels.untrimmedSize.value_or(region.size());
+    _state->size = pixels.naturalSize.value_or(whole / pixels.scale);
+    if (!_state->size.isEmpty())
+        _state->toPixels = QTransform::fromScale(whole.width() / width(), whole.height() / height());
 }
 
 void GpuTexture::withdraw() {
@@ -77,7 +79,7 @@ void GpuTexture::draw(DrawList& list, const QRectF& part, const QRectF& target, 
     }
     if (_state->image.isNull() || part.isEmpty())
         return;
-    QRect wanted = pixelsOf({part.topLeft() * _state->scale, part.size() * _state->scale}).translated(-_state->offset);
+    QRect wanted = pixelsOf(_state->toPixels.mapRect(part)).translated(-_state->offset);
     wanted.setSize(wanted.size().expandedTo({1, 1}));
     const QRect held = wanted & _state->image.rect();
 

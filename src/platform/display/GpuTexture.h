@@ -10,7 +10,7 @@ namespace dorplet {
 class DisplayObject;
 class DrawList;
 
-/// Where a texture's pixels lie. All but the scale is in pixels.
+/// Where a texture's pixels lie. Places and sizes are in pixels unless noted.
 struct TexturePixels {
     /// Shared, not copied, when its format is `Format_ARGB32_Premultiplied` or `Format_RGB32`.
     QImage page;
@@ -21,6 +21,8 @@ struct TexturePixels {
     /// For a texture whose clear margin was trimmed away: where the region lies in the whole, and the whole's size.
     QPoint offset;
     std::optional<QSize> untrimmedSize;
+    /// In stage units, in place of the scale, where the pixels are rounded from a size that has to stay exact.
+    std::optional<QSizeF> naturalSize;
 };
 
 /// A handle on a picture. Its copies are the same texture, and stay valid while the pixels come and go.
