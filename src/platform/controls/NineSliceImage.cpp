@@ -31,6 +31,7 @@ void NineSliceImage::draw(DrawList& list) const {
         for (int column = 0; column < 3; ++column)
             texture.draw(list, source(column, row), target(column, row));
     }
+    UiControl::draw(list);
 }
 
 } // namespace dorplet

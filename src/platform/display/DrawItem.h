@@ -26,6 +26,8 @@ struct DrawItem {
     QImage image;
     std::shared_ptr<const MaskedGroup> group;
     QRgb fill = 0;
+    /// The image already stretched over the pixels of `rect`, if at hand: the same picture, painted faster.
+    QImage resampled;
 };
 
 using DrawItems = std::vector<DrawItem>;

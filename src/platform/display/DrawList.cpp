@@ -16,15 +16,16 @@ int halvingsFor(double scale) {
     return scale < 0.5 ? std::min(static_cast<int>(-std::log2(scale)), 4) : 0;
 }
 
-/// Puts an image that is shown in its own size on whole pixels, where it is sharpest and merely copied.
-void snapIfUnscaled(DrawItem& item) {
+/// Puts an upright image on whole pixels, and tells whether it could. With hard edges, these are moved, so that
+/// neighbours meet without a seam. Otherwise its object's origin is, so that the trimmed frames of a clip stay in line.
+bool snapToPixels(DrawItem& item, bool hasHardEdges) {
     if (!item.isUpright() || item.transform.m11() < 0 || item.transform.m22() < 0)
-        return;
+        return false;
+    const QPointF origin(item.transform.dx(), item.transform.dy());
     const QRectF shown = item.transform.mapRect(item.rect);
-    if (std::abs(shown.width() - item.image.width()) + std::abs(shown.height() - item.image.height()) < 0.01) {
-        item.rect = QRect(pixelsOf(shown).topLeft(), item.image.size());
-        item.transform.reset();
-    }
+    item.rect = hasHardEdges ? pixelsOf(shown) : shown.translated(origin.toPoint() - origin);
+    item.transform.reset();
+    return true;
 }
 
 } // namespace
@@ -106,12 +107,23 @@ void DrawList::addImage(const QRectF& rect, const QImage& image, const QRect& pa
     const QRect area = areaOf(rect);
     if (area.isEmpty() || part.isEmpty())
         return;
+    if (part.size() == QSize(1, 1)) {
+        addFill(rect, recoloured(qUnpremultiply(image.pixel(part.topLeft())), tint, false));
+        return;
+    }
     const QSizeF unit = scale();
     const double shownScale =
         std::max(unit.width() * rect.width() / part.width(), unit.height() * rect.height() / part.height());
     DrawItem item{area, rect, _state.transform, _state.alpha};
     item.image = _cache.variantOf(image, {part, tint, _state.desaturated, halvingsFor(shownScale)});
-    snapIfUnscaled(item);
+    if (snapToPixels(item, part != image.rect() || !image.hasAlphaChannel())) {
+        const QSizeF stretch = item.rect.size() - item.image.size();
+        if (std::abs(stretch.width()) + std::abs(stretch.height()) < 0.01)
+            item.rect = pixelsOf(item.rect);
+        else
+            item.resampled = _cache.resampledOf(item.image, item.rect);
+        item.area = item.rect.toAlignedRect() & _state.clip;
+    }
     _items.push_back(std::move(item));
 }
 

@@ -46,7 +46,9 @@ QImage recoloured(QImage image, QRgb tint, bool desaturated) {
 }
 
 QRect pixelsOf(const QRectF& rect) {
-    const auto edge = [](double at) { return static_cast<int>(std::floor(std::clamp(at, -1e8, 1e8) + 0.5)); };
+    // A little over a half, so that two edges which differ by a rounding error fall on the same side of a tie.
+    constexpr double HALF = 0.500001;
+    const auto edge = [](double at) { return static_cast<int>(std::floor(std::clamp(at, -1e8, 1e8) + HALF)); };
     return {QPoint(edge(rect.left()), edge(rect.top())), QPoint(edge(rect.right()) - 1, edge(rect.bottom()) - 1)};
 }
 

@@ -12,8 +12,11 @@ constexpr double RASTER_LIFE_MS = 10'000;
 constexpr double VARIANT_LIFE_MS = 1000;
 /// Longer than a clip holds a frame.
 constexpr double SCALE_AT_REST_MS = 200;
-/// Rasters that only sharpen the picture wait for the next frame once this many pixels are made.
-constexpr qint64 PIXELS_PER_FRAME = 500'000;
+/// Bitmaps that only sharpen or speed up the picture wait for the next frame once this many pixels are made.
+constexpr qint64 PIXELS_PER_FRAME = 300'000;
+/// Longer than a clip shows a frame, so that those are not all kept twice.
+constexpr double RESAMPLE_AFTER_MS = 60;
+constexpr double LARGEST_RESAMPLING = 3e6;
 constexpr double LONGEST_SIDE = 4096;
 
 std::pair<int, int> keyOf(QSizeF scale) {
@@ -58,6 +61,14 @@ QImage makeVariant(const QImage& image, const RasterCache::Variant& variant) {
     return made;
 }
 
+void resampleStrip(QImage& target, const QRect& strip, const QImage& image, const QRectF& rect) {
+    std::fill_n(target.scanLine(strip.top()), strip.height() * target.bytesPerLine(), 0);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(strip);
+    painter.drawImage(rect, image);
+}
+
 template <class Map>
 void dropUnseenSince(Map& entries, double time) {
     std::erase_if(entries, [time](const auto& entry) { return entry.second.lastSeen < time; });
@@ -71,6 +82,9 @@ void RasterCache::beginFrame(double milliseconds) {
     _pixelsThisFrame = 0;
 
     dropUnseenSince(_variants, lastFrame - VARIANT_LIFE_MS);
+    std::erase_if(_resamplings, [lastFrame](const auto& entry) {
+        return entry.second.lastSeen < lastFrame - (entry.second.image.isNull() ? 0 : VARIANT_LIFE_MS);
+    });
     for (auto& [art, renderings] : _arts) {
         dropUnseenSince(renderings.made, lastFrame - RASTER_LIFE_MS);
         dropUnseenSince(renderings.wished, lastFrame);
@@ -118,6 +132,30 @@ QImage RasterCache::variantOf(const QImage& image, const Variant& variant) {
         made.image = makeVariant(image, variant);
     made.lastSeen = _now;
     return made.image;
+}
+
+QImage RasterCache::resampledOf(const QImage& image, const QRectF& rect) {
+    const QRect pixels = pixelsOf(rect);
+    if (!_resamples || pixels.isEmpty() || rect.width() * rect.height() > LARGEST_RESAMPLING)
+        return {};
+    const auto finely = [](double length) { return qRound(length * 64); };
+    const ResamplingKey key{image.cacheKey(),     finely(rect.x() - pixels.x()), finely(rect.y() - pixels.y()),
+                            finely(rect.width()), finely(rect.height()),         pixels.width(),
+                            pixels.height()};
+    Resampling& made = _resamplings.try_emplace(key, Resampling{.since = _now}).first->second;
+    made.lastSeen = _now;
+
+    // A large one is made over several frames.
+    const qint64 affordableRows = (PIXELS_PER_FRAME - _pixelsThisFrame) / pixels.width();
+    const int rows = static_cast<int>(std::min<qint64>(pixels.height() - made.rows, affordableRows));
+    if (rows > 0 && _now - made.since >= RESAMPLE_AFTER_MS) {
+        if (made.rows == 0)
+            made.image = QImage(pixels.size(), image.format());
+        resampleStrip(made.image, {0, made.rows, pixels.width(), rows}, image, rect.translated(-pixels.topLeft()));
+        made.rows += rows;
+        _pixelsThisFrame += qint64{pixels.width()} * rows;
+    }
+    return made.rows == pixels.height() ? made.image : QImage();
 }
 
 } // namespace dorplet

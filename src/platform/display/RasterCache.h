@@ -8,7 +8,8 @@
 
 namespace dorplet {
 
-/// The bitmaps made for drawing: rasters of vector art and variants of images. Those long unseen are freed.
+/// The bitmaps made for drawing: rasters of vector art, and variants and resamplings of images. Those long unseen are
+/// freed.
 class RasterCache {
 public:
     struct Raster {
@@ -31,6 +32,11 @@ public:
     Raster rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale);
     QImage variantOf(const QImage& image, const Variant& variant);
 
+    /// Worth it where the processor draws: an image that keeps its size on screen is then stretched only once.
+    void setResamples(bool resamples) { _resamples = resamples; }
+    /// The image stretched over `rect`, in pixels; null until that has been asked for over several frames.
+    QImage resampledOf(const QImage& image, const QRectF& rect);
+
 private:
     struct Rendering {
         Raster raster;
@@ -51,13 +57,23 @@ private:
         QImage image;
         double lastSeen = 0;
     };
+    struct Resampling {
+        QImage image;
+        /// How many are filled so far.
+        int rows = 0;
+        double since = 0;
+        double lastSeen = 0;
+    };
     using VariantKey = std::tuple<qint64, int, int, int, int, QRgb, bool, int>;
+    using ResamplingKey = std::tuple<qint64, int, int, int, int, int, int>;
 
     Rendering& renderingFor(const VectorArt& art, Renderings& renderings, QSizeF scale);
     Rendering& render(const VectorArt& art, Renderings& renderings, QSizeF scale);
 
     std::map<std::shared_ptr<const VectorArt>, Renderings> _arts;
     std::map<VariantKey, MadeVariant> _variants;
+    std::map<ResamplingKey, Resampling> _resamplings;
+    bool _resamples = false;
     bool _animated = false;
     double _now = 0;
     qint64 _pixelsThisFrame = 0;

@@ -93,6 +93,7 @@ QImage Stage::screenshot() const {
     flatten(list);
     QPainter painter(&picture);
     paintItems(painter, list.takeItems(), picture.rect());
+    painter.end();
     return picture;
 }
 

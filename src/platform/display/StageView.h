@@ -13,6 +13,7 @@ public:
     explicit StageView(Stage& stage) : _stage(stage) {}
 
     Stage& stage() const { return _stage; }
+    RasterCache& cache() { return _cache; }
     QPointF toScreen(QPointF point) const { return fitted().inverted().map(point); }
 
     /// Looks at the stage anew, and tells which parts of the picture have changed since the last look.

@@ -109,7 +109,7 @@ private:
 /// Paints on the processor, and only the parts that have changed.
 class RasterWindow final : public ViewWindow<QWindow> {
 public:
-    using ViewWindow::ViewWindow;
+    RasterWindow(StageView& view, StageWindow& owner) : ViewWindow(view, owner) { view.cache().setResamples(true); }
 
 private:
     void exposeEvent(QExposeEvent*) override {
