@@ -1,0 +1,41 @@
+#include "controller/boot/BootStateMapping.h"
+
+#include "controller/responders/AssetGuardResponder.h"
+#include "controller/responders/TrackPageViewResponder.h"
+#include "model/ids/SecId.h"
+#include "view/BackgroundMediator.h"
+#include "view/IntroMediator.h"
+#include "view/SplashScreenMediator.h"
+#include "view/components/SpinnerMediator.h"
+#include "view/mainscreen/FirstTimeDownloadMediator.h"
+#include "view/mainscreen/MainScreenMediator.h"
+
+namespace dorplet {
+
+namespace {
+constexpr auto ANY = "*";
+}
+
+void BootStateMapping::execute() {
+    _stateMap.map(ANY).withResponders<AssetGuardResponder, TrackPageViewResponder>();
+    mapShell();
+    mapMaker();
+    mapLayers();
+    _navigator.registerRedirect(SecId::MAKER, SecId::MAKER_LOCATION);
+}
+
+void BootStateMapping::mapShell() {
+    _stateMap.map(SecId::SPLASH).toView<SplashScreen>().withMediator<SplashScreenMediator>();
+    _stateMap.map(SecId::BG).toView<Background>().withMediator<BackgroundMediator>().initialize();
+    _stateMap.map(SecId::INTRO).toView<Intro>().withMediator<IntroMediator>().initialize();
+    _stateMap.map(SecId::MAIN_SCREEN).toView<MainScreen>().withMediator<MainScreenMediator>().initialize();
+    _stateMap.map(SecId::FIRST_TIME_DOWNLOAD).toView<FirstTimeDownload>().withMediator<FirstTimeDownloadMediator>();
+}
+
+void BootStateMapping::mapMaker() {}
+
+void BootStateMapping::mapLayers() {
+    _stateMap.map(ANY).toView<Spinner>().withMediator<SpinnerMediator>().initialize();
+}
+
+} // namespace dorplet

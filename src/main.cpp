@@ -1,0 +1,52 @@
+#include "app/App.h"
+#include "platform/core/RealScheduler.h"
+#include "platform/display/StageWindow.h"
+#include "platform/runtime/Desktop.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+using namespace dorplet;
+
+namespace {
+
+constexpr int EXIT_BAD_SETTING = 2;
+
+StageWindow::Renderer rendererFor(LaunchOptions::Renderer choice) {
+    using enum LaunchOptions::Renderer;
+    return choice == Gl       ? StageWindow::Renderer::Gl
+           : choice == Raster ? StageWindow::Renderer::Raster
+                              : StageWindow::Renderer::Auto;
+}
+
+int run(const LaunchOptions& options, char** argv) {
+    const auto application = connectToDisplay(argv);
+    const QSize screenSize = options.screen.value_or(suitableScreenSize());
+    Runtime runtime(options, screenSize);
+    RealScheduler clock;
+    Stage stage(screenSize);
+    App app(stage);
+    app.init();
+
+    StageWindow window(stage, "Dorplet's Tinker Loom", rendererFor(options.renderer));
+    window.keyPressed.add(&window, [&](int key) { runtime.handleKey(key); });
+    window.focusChanged.add(&window, [&](bool hasFocus) { runtime.handleFocus(hasFocus); });
+    window.closeRequested.add(&window, [&] { runtime.exit(); });
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const LaunchOptions options = LaunchOptions::parse(QStringList(argv + 1, argv + argc));
+        if (!options.showHelp)
+            return run(options, argv);
+        std::cout << qPrintable(LaunchOptions::helpText());
+        return EXIT_SUCCESS;
+    } catch (const Error& error) {
+        std::cerr << "dorplet: " << error.what() << '\n';
+        return dynamic_cast<const ArgumentError*>(&error) ? EXIT_BAD_SETTING : EXIT_FAILURE;
+    }
+}

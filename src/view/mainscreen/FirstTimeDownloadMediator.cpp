@@ -1,0 +1,74 @@
+#include "view/mainscreen/FirstTimeDownloadMediator.h"
+
+#include "framework/logging/Log.h"
+#include "model/ids/LocId.h"
+#include "model/ids/SecId.h"
+
+namespace dorplet {
+
+namespace {
+constexpr int AUTOMATIC_RETRIES = 3;
+}
+
+FirstTimeDownloadMediator::FirstTimeDownloadMediator(FirstTimeDownload& view, ActivityService& service,
+                                                     StateNavigator& navigator, ProcessGetAllActivitiesSuccess& success,
+                                                     ProcessGetAllActivitiesFailure& failure,
+                                                     ProcessGetAllActivitiesProgress& progress,
+                                                     ResolutionModel& resolution, TextAssets& txt)
+    : _view(view), _service(service), _navigator(navigator), _success(success), _failure(failure), _progress(progress),
+      _resolution(resolution), _txt(txt) {}
+
+void FirstTimeDownloadMediator::initialize() {
+    StateMediator::initialize();
+    _view.init(_resolution.getActualPosition("left", "top"));
+    _view.signal_retry.add(this, &FirstTimeDownloadMediator::download);
+}
+
+void FirstTimeDownloadMediator::intro() {
+    StateMediator::intro();
+    _visit = std::make_unique<Trackable>();
+    _success.add(_visit.get(), [this] { succeeded(); });
+    _failure.add(_visit.get(), [this](const QString& message) { failed(message); });
+    _progress.add(_visit.get(), [this](double progress, const QString& phase) { showProgress(progress, phase); });
+    download();
+    _view.show();
+}
+
+void FirstTimeDownloadMediator::outro() {
+    _view.hide();
+    _visit.reset();
+    StateMediator::outro();
+}
+
+void FirstTimeDownloadMediator::download() {
+    // The retry button still shows while the panel fades out.
+    if (_visit)
+        _service.getAllActivities({}, guarded(_visit.get(), [this](const QString& message) { failed(message); }));
+}
+
+void FirstTimeDownloadMediator::showProgress(double progress, const QString& phase) {
+    if (phase == ProcessGetAllActivitiesProgress::DOWNLOADING)
+        _view.updateLoaderProgress(progress);
+    else if (phase == ProcessGetAllActivitiesProgress::FINALIZING)
+        _view.updateFileProgress(progress);
+}
+
+void FirstTimeDownloadMediator::succeeded() {
+    _service.sendLog(false);
+    _navigator.request(SecId::MAIN_SCREEN);
+}
+
+void FirstTimeDownloadMediator::failed(const QString& message) {
+    if (_failureCount < AUTOMATIC_RETRIES) {
+        log.critical(
+            QString("Download failed (%1), trying again... Attempt %2").arg(message, QString::number(++_failureCount)));
+        download();
+        return;
+    }
+    _failureCount = 0;
+    // The message may come from the server, and must not be read as markup.
+    _view.updateOnFailure(
+        TextAssets::replaceTokenWith(_txt.easyHtml(LocId::UPDATE_ERROR), "errorMsg", message.toHtmlEscaped()));
+}
+
+} // namespace dorplet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/navigation/StateNavigator.h"
+#include "framework/view/StateMediator.h"
+#include "model/ResolutionModel.h"
+#include "service/ActivityService.h"
+#include "signals/service/ProcessGetAllActivitiesFailure.h"
+#include "signals/service/ProcessGetAllActivitiesProgress.h"
+#include "signals/service/ProcessGetAllActivitiesSuccess.h"
+#include "view/mainscreen/FirstTimeDownload.h"
+
+namespace dorplet {
+
+/// Downloads the catalogue, tries again three times by itself before it asks, and then leads on to the main screen.
+class FirstTimeDownloadMediator final : public StateMediator {
+public:
+    FirstTimeDownloadMediator(FirstTimeDownload& view, ActivityService& service, StateNavigator& navigator,
+                              ProcessGetAllActivitiesSuccess& success, ProcessGetAllActivitiesFailure& failure,
+                              ProcessGetAllActivitiesProgress& progress, ResolutionModel& resolution, TextAssets& txt);
+
+    void initialize() override;
+    void intro() override;
+    void outro() override;
+
+private:
+    void download();
+    void showProgress(double progress, const QString& phase);
+    void succeeded();
+    void failed(const QString& message);
+
+    FirstTimeDownload& _view;
+    ActivityService& _service;
+    StateNavigator& _navigator;
+    ProcessGetAllActivitiesSuccess& _success;
+    ProcessGetAllActivitiesFailure& _failure;
+    ProcessGetAllActivitiesProgress& _progress;
+    ResolutionModel& _resolution;
+    TextAssets& _txt;
+    /// Owns every listener and callback from the entry to the exit.
+    std::unique_ptr<Trackable> _visit;
+    int _failureCount = 0;
+};
+
+} // namespace dorplet

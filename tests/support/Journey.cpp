@@ -1,0 +1,205 @@
+#include "support/Journey.h"
+
+#include "framework/assets/SoundAssets.h"
+#include "framework/assets/TextureAssets.h"
+#include "framework/boot/StartupSignals.h"
+#include "framework/logging/Log.h"
+#include "model/ResolutionModel.h"
+#include "model/ids/SecId.h"
+#include "model/ids/SndId.h"
+#include "platform/display/TextField.h"
+#include "sample-service/SampleService.h"
+
+#include <QCoreApplication>
+
+namespace dorplet {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+/// Long enough for any screen's entry to end.
+constexpr double SETTLING_TIME = 2.1;
+
+void visitTree(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
+    visit(object);
+    if (const auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children())
+            visitTree(*child, visit);
+    }
+}
+
+File buildFolder() {
+    return File(QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
+Journey::Journey(Setup firstSetup) : setup(std::move(firstSetup)) {
+    log.onMessage.add(this, [this](LogLevel level, const QString& message) {
+        _messages.append(message);
+        if (level >= LogLevel::Warn)
+            _problems.append(message);
+    });
+    if (setup.service.isEmpty())
+        startService();
+    start();
+}
+
+Journey::~Journey() {
+    stop();
+}
+
+void Journey::restart() {
+    stop();
+    start();
+}
+
+void Journey::stopService() {
+    _service.reset();
+}
+
+void Journey::startService() {
+    const QString catalogue = setup.catalogue.isEmpty() ? DORPLET_SAMPLE_CATALOGUE : setup.catalogue;
+    _service = std::make_unique<SampleService>(catalogue, _serviceUrl.port(SampleService::ANY_PORT));
+    _serviceUrl = _service->url();
+}
+
+double Journey::waitFor(const NavState& pattern, double limit) {
+    const auto& navigator = get<StateNavigator>();
+    const auto isGranted = [&] {
+        const NavState current = navigator.currentState();
+        return current.contains(pattern) && current.subtract(pattern).equals("/");
+    };
+
+    const double start = clock().now();
+    if (!clock().advanceUntil(isGranted, limit * 1000))
+        throw Error(QString("Waited for %1, but the state is %2.").arg(pattern.path(), state()));
+    const double seconds = (clock().now() - start) / 1000;
+    if (!clock().advanceUntil([&] { return !navigator.isBusy(); }, limit * 1000))
+        throw Error(QString("The transition to %1 does not end.").arg(state()));
+    return seconds;
+}
+
+void Journey::toMainScreen() {
+    waitFor(SecId::MAIN_SCREEN);
+    wait(SETTLING_TIME);
+}
+
+void Journey::jumpTo(const NavState& state) {
+    auto& navigator = get<StateNavigator>();
+    navigator.request(state);
+    clock().advanceUntil([&] { return !navigator.isBusy(); }, 30'000);
+    wait(SETTLING_TIME);
+}
+
+void Journey::tap(QPointF point) {
+    press(point);
+    release(point);
+    clock().settle();
+}
+
+void Journey::drag(QPointF from, QPointF to, double seconds) {
+    press(from);
+    const int steps = std::max(1, qRound(seconds / FRAME));
+    for (int step = 1; step <= steps; ++step) {
+        wait(seconds / steps);
+        move(from + (to - from) * step / steps);
+    }
+    release(to);
+}
+
+bool Journey::isOnScreen(const DisplayObject& object) {
+    return object.isShown() && get<ResolutionModel>().actualArea().contains(centreOf(object));
+}
+
+GpuImage* Journey::findImage(const char* textureId) {
+    const auto frames = get<TextureAssets>().movie(textureId);
+    std::vector<GpuTexture> textures;
+    for (int frame = 0; frame < frames->numFrames(); ++frame) {
+        frames->setCurrentFrame(frame);
+        textures.push_back(frames->texture());
+    }
+
+    GpuImage* topmost = nullptr;
+    for (GpuImage* candidate : findAll<GpuImage>()) {
+        if (std::ranges::find(textures, candidate->texture()) != textures.end() && isOnScreen(*candidate))
+            topmost = candidate;
+    }
+    return topmost;
+}
+
+GpuImage& Journey::image(const char* textureId) {
+    if (GpuImage* found = findImage(textureId))
+        return *found;
+    throw Error(QString("\"%1\" is not on screen in %2.").arg(textureId, state()));
+}
+
+QStringList Journey::texts() {
+    QStringList shown;
+    for (const TextField* field : findAll<TextField>()) {
+        if (!field->text().isEmpty() && isOnScreen(*field))
+            shown.append(field->text());
+    }
+    return shown;
+}
+
+void Journey::screenshot(const QString& name) {
+    if (!qEnvironmentVariableIsSet("DORPLET_SCREENSHOTS"))
+        return;
+    const File file = buildFolder().resolvePath("screenshots/" + name + ".png");
+    QDir().mkpath(file.parent().nativePath());
+    if (!stage().screenshot().save(file.nativePath()))
+        throw IoError("Cannot write " + file.nativePath());
+}
+
+void Journey::start() {
+    LaunchOptions options;
+    options.home = _home.path();
+    options.screen = setup.screen;
+    options.languages = QStringList{setup.language};
+    options.platform = setup.platform;
+    options.service = setup.service.isEmpty() ? _serviceUrl.toString() : setup.service;
+    options.logService = setup.logService;
+    options.analyticsId = setup.analyticsId;
+    options.camera = setup.camera;
+
+    _sounds.clear();
+    _messages.clear();
+    _problems.clear();
+    _sandbox = std::make_unique<Sandbox>(options, setup.seed);
+    _stage = std::make_unique<Stage>(setup.screen);
+    _app = std::make_unique<App>(*_stage);
+    _app->init();
+    // Runs after the context is built and before the boot, which waits for its files, can end.
+    callLater(this, [this] { get<StartupCompleteSignal>().add(this, &Journey::listenToSounds); });
+    if (setup.boots) {
+        clock().settle();
+        waitFor(SecId::SPLASH);
+    }
+}
+
+void Journey::stop() {
+    _app.reset();
+    _stage.reset();
+    _sandbox.reset();
+}
+
+void Journey::listenToSounds() {
+    for (const char* groupId : {SndId::FX, SndId::VOICE}) {
+        const AudioGroup& group = get<SoundAssets>().getGroup(groupId);
+        for (const QString& id : group.ids())
+            group.getItem(id)->onPlay.add(this, [this](const QString& playedId) { _sounds.append(playedId); });
+    }
+}
+
+QPointF Journey::toScreen(QPointF point) {
+    return get<GpuDisplay>().stageToScreen().map(point);
+}
+
+void Journey::forEachObject(const std::function<void(DisplayObject&)>& visit) {
+    auto& gpu = get<GpuDisplay>();
+    visitTree(gpu.stage(), visit);
+    visitTree(gpu.classicOverlay(), visit);
+}
+
+} // namespace dorplet

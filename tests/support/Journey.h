@@ -1,0 +1,135 @@
+#pragma once
+
+#include "app/App.h"
+#include "framework/navigation/StateNavigator.h"
+#include "platform/display/GpuImage.h"
+#include "support/Sandbox.h"
+
+namespace dorplet {
+
+class SampleService;
+
+/// The whole app on virtual time, on a temporary home, with the sample service on loopback: the one way in which tests
+/// drive it. Points are in stage units and reach the app as real pointer events; times are in seconds.
+///
+/// What a step cannot do (a screen that never comes, nothing to tap) it throws as an `Error`, which fails the test.
+class Journey : public Trackable {
+public:
+    struct Setup {
+        QSize screen{1920, 1280};
+        QString language = "en-GB";
+        /// On Android there is a back key, and the focus matters.
+        LaunchOptions::Platform platform = LaunchOptions::Platform::Android;
+        /// The base address of another service; empty for the sample service.
+        QString service;
+        /// The folder that the sample service serves; empty for the sample catalogue.
+        QString catalogue;
+        QString logService;
+        QString analyticsId;
+        QString camera = "none";
+        quint32 seed = 1;
+        /// With false the app is made but no time has passed, so its boot has yet to begin.
+        bool boots = true;
+    };
+
+    /// Starts the app and runs its boot, which ends on the splash.
+    explicit Journey(Setup setup);
+    Journey() : Journey(Setup()) {}
+    ~Journey();
+
+    /// Ends the app on the spot and starts it again on the same files, with `setup` as it is by then.
+    void restart();
+    void stopService();
+    /// On the same port as before.
+    void startService();
+
+    void wait(double seconds) { clock().advance(seconds * 1000); }
+    /// Waits until the state matches, a "*" standing for any segment, and its transition is over. Returns the seconds
+    /// that passed until the state was granted.
+    double waitFor(const NavState& pattern, double limit = 30);
+    /// Waits through splash, intro and download until the main screen's buttons are in place.
+    void toMainScreen();
+    /// Requests a state as a mediator would, and waits until the screen has settled on it.
+    void jumpTo(const NavState& state);
+
+    void tap(QPointF point);
+    /// Taps the middle of the object, whatever lies on top there.
+    void tap(const DisplayObject& object) { tap(centreOf(object)); }
+    /// Taps the image on screen that shows a texture or a frame of a run.
+    void tap(const char* textureId) { tap(image(textureId)); }
+    void drag(QPointF from, QPointF to, double seconds = 0.2);
+    void press(QPointF point, int finger = 0) { stage().pointerDown(toScreen(point), finger); }
+    void move(QPointF point, int finger = 0) { stage().pointerMove(toScreen(point), finger); }
+    void release(QPointF point, int finger = 0) { stage().pointerUp(toScreen(point), finger); }
+    void pressBack() { runtime().handleKey(Qt::Key_Escape); }
+    void setFocus(bool hasFocus) { runtime().handleFocus(hasFocus); }
+
+    QString state() { return get<StateNavigator>().currentState().path(); }
+    static QPointF centreOf(const DisplayObject& object) { return object.boundsIn(nullptr).center(); }
+    /// Whether the object is shown, with its middle in the visible area.
+    bool isOnScreen(const DisplayObject& object);
+    /// The topmost image on screen that shows a texture or a frame of a run, or null.
+    GpuImage* findImage(const char* textureId);
+    GpuImage& image(const char* textureId);
+    /// What the text fields on screen say.
+    QStringList texts();
+    /// The ids of the sounds that have started since the last call.
+    QStringList takeSounds() { return std::exchange(_sounds, {}); }
+    /// Every message logged since the app last started, and those from warnings upwards.
+    const QStringList& messages() const { return _messages; }
+    const QStringList& problems() const { return _problems; }
+    /// Saves "<name>.png" in the build's folder "screenshots", if the variable DORPLET_SCREENSHOTS is set.
+    void screenshot(const QString& name);
+
+    /// The objects of a class in both layers, shown or not, from the bottom up.
+    template <class T>
+    std::vector<T*> findAll() {
+        std::vector<T*> found;
+        forEachObject([&](DisplayObject& object) {
+            if (auto* match = dynamic_cast<T*>(&object))
+                found.push_back(match);
+        });
+        return found;
+    }
+
+    template <class T>
+    T& view() {
+        const std::vector<T*> found = findAll<T>();
+        if (found.empty())
+            throw Error(QString("There is no %1 on the stage.").arg(typeid(T).name()));
+        return *found.front();
+    }
+
+    /// A model, service or signal of the app.
+    template <class T>
+    T& get() {
+        return _app->context()->injector().getInstance<T>();
+    }
+
+    VirtualScheduler& clock() { return _sandbox->clock; }
+    Runtime& runtime() { return _sandbox->runtime; }
+    Stage& stage() { return *_stage; }
+    File home(const QString& path = {}) const { return File(_home.path()).resolvePath(path); }
+    File storage(const QString& path = {}) const { return home("storage").resolvePath(path); }
+
+    Setup setup;
+
+private:
+    void start();
+    void stop();
+    void listenToSounds();
+    QPointF toScreen(QPointF point);
+    void forEachObject(const std::function<void(DisplayObject&)>& visit);
+
+    QTemporaryDir _home;
+    std::unique_ptr<SampleService> _service;
+    QUrl _serviceUrl;
+    QStringList _sounds;
+    QStringList _messages;
+    QStringList _problems;
+    std::unique_ptr<Sandbox> _sandbox;
+    std::unique_ptr<Stage> _stage;
+    std::unique_ptr<App> _app;
+};
+
+} // namespace dorplet
