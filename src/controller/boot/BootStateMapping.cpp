@@ -9,6 +9,9 @@
 #include "view/components/SpinnerMediator.h"
 #include "view/mainscreen/FirstTimeDownloadMediator.h"
 #include "view/mainscreen/MainScreenMediator.h"
+#include "view/maker/MakerDurationMediator.h"
+#include "view/maker/MakerLocationMediator.h"
+#include "view/maker/MakerMediator.h"
 
 namespace dorplet {
 
@@ -32,7 +35,17 @@ void BootStateMapping::mapShell() {
     _stateMap.map(SecId::FIRST_TIME_DOWNLOAD).toView<FirstTimeDownload>().withMediator<FirstTimeDownloadMediator>();
 }
 
-void BootStateMapping::mapMaker() {}
+void BootStateMapping::mapMaker() {
+    _stateMap.map(SecId::MAKER).toView<Maker>().withMediator<MakerMediator>().initialize();
+    _stateMap.map(SecId::MAKER, SecId::MAKER_LOCATION)
+        .toView<MakerLocation>()
+        .withMediator<MakerLocationMediator>()
+        .withParent<Maker>();
+    _stateMap.map(SecId::MAKER, SecId::MAKER_DURATION)
+        .toView<MakerDuration>()
+        .withMediator<MakerDurationMediator>()
+        .withParent<Maker>();
+}
 
 void BootStateMapping::mapLayers() {
     _stateMap.map(ANY).toView<Spinner>().withMediator<SpinnerMediator>().initialize();
