@@ -1,0 +1,226 @@
+#include "controller/service/CatalogueRig.h"
+#include "framework/utils/FileUtil.h"
+#include "support/ScriptedService.h"
+
+namespace dorplet {
+namespace {
+
+using Reply = TestServer::Reply;
+using Files = QMap<QString, QByteArray>;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct CatalogueDownload : testing::Test {
+    CatalogueDownload() {
+        server.publish(7, {server.activity("a")});
+        restart();
+    }
+
+    /// Ends the run wherever it stands, and begins another on the same files.
+    void restart() {
+        LaunchOptions options;
+        options.service = server.url();
+        options.home = home.path();
+        app.emplace(options);
+        server.forgetRequests();
+    }
+
+    void wipe() {
+        app.reset();
+        File(home.filePath("storage")).deleteDirectory();
+        restart();
+    }
+
+    void publish(const QString& entries) { server.publish(7, json("[" + entries + "]").toArray()); }
+    File stored(const QString& path) const { return app->sandbox.storage(path); }
+    VirtualScheduler& clock() { return app->sandbox.clock; }
+
+    Files filesIn(const File& folder) const {
+        Files files;
+        for (const File& file : FileUtil::getAllFiles(folder, true)) {
+            if (!file.isDirectory())
+                files[QDir(folder.nativePath()).relativeFilePath(file.nativePath())] = file.read();
+        }
+        return files;
+    }
+    QStringList images() const { return filesIn(stored("activities-data")).keys(); }
+
+    QTemporaryDir home;
+    ScriptedService server;
+    std::optional<CatalogueRig> app;
+};
+
+TEST_F(CatalogueDownload, StoresImagesAtTheScreensSizeAndTheDocumentWithTheirIds) {
+    publish(R"({'id': 'a', 'extra': [1], 'icon': {'id': 77, 'ext': 'png'},
+                'steps': [{'image': {'id': '77', 'ext': 'jpg'}}, {'image': {'id': '77', 'ext': 'jpg'}}],
+                'video': {'src': 'film', 'thumb': {'id': '77', 'ext': 'png'}}})");
+    app->get<AssetSettings>().setScaleFactor(0.75);
+    ASSERT_EQ(app->download(), "success");
+
+    const QByteArray small = server.imageAt("/files/thumb/77/75/75/auto");
+    EXPECT_EQ(filesIn(stored("activities-data")),
+              (Files{{"icons/77_75_75_auto.png", small},
+                     {"77_75_75_auto.png", small},
+                     {"77_688_433_auto.jpg", server.imageAt("/files/thumb/77/688/433/auto")}}));
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 3);
+    EXPECT_FALSE(stored("tmp").exists());
+    EXPECT_THAT(app->progress["downloading"], ElementsAre(1 / 3., 2 / 3., 1));
+    EXPECT_THAT(app->progress["finalizing"], ElementsAre(0.25, 0.5, 0.75, 1, 1));
+
+    const QJsonValue entry = app->get<LocalDataStorageService>().loadAsJson("activities")["activities"][0];
+    EXPECT_EQ(entry["steps"][1], json("{'image': {'id': '77_688_433_auto', 'ext': 'jpg'}}"));
+    EXPECT_EQ(entry["extra"], json("[1]"));
+    EXPECT_EQ(app->model().getActivity("a")->icon(), "77_75_75_auto");
+}
+
+TEST_F(CatalogueDownload, ANewCatalogueFetchesOnlyWhatIsNewAndPrunesTheRest) {
+    server.publish(7, {server.activity("a"), server.activity("b")});
+    ASSERT_EQ(app->download(), "success");
+    restart();
+    server.publish(8, {server.activity("b"), server.activity("c")});
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 6);
+    EXPECT_EQ(images().size(), 12);
+    EXPECT_EQ(images().filter("a-"), QStringList());
+
+    restart();
+    publish("{'id': 'no-pictures'}");
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(images(), QStringList());
+    EXPECT_THAT(app->progress["finalizing"], ElementsAre(1));
+}
+
+TEST_F(CatalogueDownload, RefusesWhatIsNoCatalogueBeforeTouchingAnything) {
+    ASSERT_EQ(app->download(), "success");
+    const Files before = filesIn(stored(""));
+    for (const Reply& reply : {Reply::with("<html>Sign in to this network</html>"), server.success(json("{}")),
+                               server.success(json("[1]")), server.success(json("{'activities': 'none'}"))}) {
+        server.serve(server.CATALOGUE_CALL, reply);
+        EXPECT_EQ(app->download(), "Data object doesn't have the correct format.");
+        EXPECT_EQ(filesIn(stored("")), before);
+        EXPECT_FALSE(app->get<Injector>().hasMapping<RawUpdateData>());
+    }
+}
+
+TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
+    const QString bad = "/files/thumb/a-step/";
+    const std::tuple<Reply, const char*, bool> cases[] = {
+        {Reply::with("oops", 500), "status 500", true},
+        {Reply::with(""), "empty", true},
+        {Reply::with("half a picture").cutShortBy(5), "closed", false},
+    };
+    for (const auto& [reply, reason, avoidsCaches] : cases) {
+        wipe();
+        // Held, so that the other images are in before this one fails.
+        server.serve(bad, reply.held());
+        app->startDownload();
+        ASSERT_TRUE(clock().waitUntil([&] { return app->progress["downloading"].size() == 5 && server.numHeld(); }));
+        server.serve(bad, reply);
+        server.release();
+        clock().settle();
+        ASSERT_EQ(app->outcomes.size(), 1);
+        EXPECT_THAT(app->outcomes.takeFirst().toStdString(), HasSubstr(reason));
+        EXPECT_EQ(server.requests(bad).size(), 3);
+        EXPECT_EQ(images(), QStringList());
+        EXPECT_FALSE(stored("data/activities.dat").exists());
+
+        server.stopServing(bad);
+        server.forgetRequests();
+        ASSERT_EQ(app->download(), "success");
+        ASSERT_EQ(server.requests(server.IMAGES).size(), 1);
+        EXPECT_EQ(server.requests(bad).last().fields.contains("ck"), avoidsCaches);
+        EXPECT_EQ(stored("activities-data/a-step_918_578_auto.jpg").read(), server.imageAt(bad + "918/578/auto"));
+    }
+}
+
+TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
+    server.serve(server.IMAGES, Reply::with("half a picture").holdingBack(5));
+    app->startDownload();
+    ASSERT_TRUE(clock().waitUntil([&] { return filesIn(stored("tmp")).values().count("half a pi") == 6; }));
+    restart();
+    stored("tmp/b-step_918_578_auto.jpg").write("");
+    stored("activities-data/b-intro_918_578_auto.jpg").write("");
+
+    server.behave();
+    server.publish(8, {server.activity("a"), server.activity("b")});
+    ASSERT_EQ(app->download(), "success");
+    const Files files = filesIn(stored("activities-data"));
+    EXPECT_EQ(files.size(), 12);
+    for (const QByteArray& bytes : files)
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    EXPECT_TRUE(server.requests("/files/thumb/b-step/").value(0).fields.contains("ck"));
+}
+
+TEST_F(CatalogueDownload, NamesThatAreNotPlainAreSkipped) {
+    QJsonArray steps;
+    for (const QString& name : {QString("../../x"), QString("/tmp/x"), QString("..\\x"), QString(".."),
+                                QString(u'x') + QChar(0), QString(QChar(0xD800)), QString(300, u'x')}) {
+        steps << QJsonObject{{"image", QJsonObject{{"id", name}, {"ext", "jpg"}}},
+                             {"thumb", QJsonObject{{"id", "fine"}, {"ext", name}}}};
+    }
+    steps << json("{'image': {'id': '', 'ext': 'jpg'}, 'thumb': {'id': '* ?%\u00e9', 'ext': 'jpg'}}");
+    server.publish(7, {QJsonObject{{"id", "a"}, {"steps", steps}}, server.activity("../x"), server.activity("UI")});
+
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(filesIn(File(home.path())).keys(),
+              (QStringList{"storage/activities-data/* ?%\u00e9_740_760_auto.jpg", "storage/data/activities-ts.dat",
+                           "storage/data/activities.dat"}));
+    EXPECT_EQ(app->model().getAllActivities().size(), 1u);
+}
+
+TEST_F(CatalogueDownload, RunsOnceAtATimeTenImagesAbreastAndFillsTheModelOnce) {
+    server.publish(7, {server.activity("a"), server.activity("b")});
+    server.serve(server.IMAGES, Reply::with("picture").held());
+    int numCatalogues = 0;
+    app->get<ActivityServiceOnSuccess>().add(&*app, [&] { ++numCatalogues; });
+    app->startDownload();
+    app->startDownload();
+    ASSERT_TRUE(clock().waitUntil([&] { return numCatalogues == 2 && server.numHeld() == 10; }));
+    server.behave();
+    server.release();
+    clock().settle();
+    EXPECT_EQ(std::exchange(app->outcomes, {}), QStringList{"success"});
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 12);
+
+    EXPECT_EQ(app->download(), "success");
+    EXPECT_EQ(app->model().getAllActivities().size(), 2u);
+}
+
+TEST_F(CatalogueDownload, ACancelStopsTheTransfersWithoutAReport) {
+    server.serve(server.IMAGES, Reply::with("picture").held());
+    app->startDownload();
+    ASSERT_TRUE(clock().waitUntil([&] { return server.numHeld() == 6; }));
+    app->get<CancelProcessGetAllActivities>().dispatch();
+    EXPECT_TRUE(clock().waitUntil([&] { return server.numHeld() == 0; }));
+    server.behave();
+    EXPECT_EQ(app->download(), "success");
+}
+
+TEST_F(CatalogueDownload, ADiskThatFillsUpAtAnyWriteIsReportedAndRecoveredFrom) {
+    ASSERT_EQ(app->download(), "success");
+    const Files whole = filesIn(stored(""));
+
+    for (int numWritesLeft = 0;; ++numWritesLeft) {
+        SCOPED_TRACE(numWritesLeft);
+        wipe();
+        std::optional<WriteInterceptor> disk([left = numWritesLeft](const File& target) mutable {
+            if (left-- <= 0 && target.name() != "activities-ts.dat")
+                throw IoError("disk full");
+        });
+        const std::string outcome = app->download();
+        disk.reset();
+        if (outcome != "success") {
+            ASSERT_EQ(outcome, "disk full");
+            ASSERT_FALSE(app->model().hasData());
+            ASSERT_FALSE(stored("data/activities.dat").exists());
+            restart();
+            ASSERT_EQ(app->download(), "success");
+        }
+        ASSERT_EQ(filesIn(stored("")), whole);
+        if (outcome == "success")
+            break;
+    }
+}
+
+} // namespace
+} // namespace dorplet

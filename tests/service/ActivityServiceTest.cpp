@@ -1,0 +1,174 @@
+#include "service/ActivityService.h"
+
+#include "platform/di/Injector.h"
+#include "service/ServiceReply.h"
+#include "signals/service/ActivityServiceOnFailure.h"
+#include "signals/service/ActivityServiceOnProgress.h"
+#include "signals/service/ActivityServiceOnSuccess.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedService.h"
+
+namespace dorplet {
+namespace {
+
+using Reply = TestServer::Reply;
+using Fields = QMap<QString, QString>;
+const QString invalid = "Nothing or invalid data received.";
+
+TEST(ServiceReply, UnwrapsEnvelopesAndPassesOtherBodiesOn) {
+    const std::pair<QByteArray, QVariant> cases[] = {
+        {"\r\n {\"sc\": 1, \"rsp\": {\"a\": 1}}", QJsonObject{{"a", 1}}},
+        {R"({"sc": [], "rsp": [1]})", QJsonArray{1}},
+        {"{\"sc\": \"yes\", \"rsp\": \"caf\xE9\"}", QString("caf\uFFFD")},
+        {R"({"sc": true, "rsp": {}})", {}},
+        {R"({"sc": true, "rsp": 7})", {}},
+        {"\t{\"sc\": 0}", QByteArray("\t{\"sc\": 0}")},
+        {" \r\n", QByteArray(" \r\n")},
+    };
+    for (const auto& [body, response] : cases)
+        EXPECT_EQ(ServiceReply::unwrap(body), response) << body.toStdString();
+}
+
+TEST(ServiceReply, SaysWhyACallFailed) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", invalid},
+        {R"({"sc": true, "rsp": )", invalid},
+        {"\xFF\xFE{", invalid},
+        {R"({"sc": "", "msg": "x"})", "x"},
+        {R"({"sc": 0})", "No error message received."},
+        {R"({"sc": false, "msg": 0})", "No error message received."},
+    };
+    for (const auto& [body, message] : cases)
+        EXPECT_THAT([&] { ServiceReply::unwrap(body); }, testing::ThrowsMessage<Error>(message.toStdString()));
+}
+
+struct ActivityServiceTest : testing::Test, Trackable {
+    ActivityServiceTest() {
+        service.init("fr", "install+1=", "1.2-beta", logFile);
+        onSuccess.add(this, [this](const QString& call) { reports << "succeeded " + call; });
+        onFailure.add(this, [this](const QString& call, const QString& text) { reports << call + " " + text; });
+    }
+
+    LaunchOptions options() const {
+        LaunchOptions launch;
+        launch.service = server.url();
+        launch.logService = server.url("logs/");
+        return launch;
+    }
+
+    QStringList takeReports() {
+        sandbox.clock.settle();
+        return std::exchange(reports, {});
+    }
+
+    ScriptedService server;
+    Sandbox sandbox{options()};
+    ActivityServiceOnSuccess onSuccess;
+    ActivityServiceOnProgress onProgress;
+    ActivityServiceOnFailure onFailure;
+    Injector injector;
+    ActivityService service{onSuccess, onProgress, onFailure, injector};
+    File logFile = sandbox.home("log.txt");
+    QStringList reports;
+};
+
+TEST_F(ActivityServiceTest, SwitchesToTheHostItIsToldAndReportsToTheCallerFirst) {
+    ScriptedService other;
+    server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", other.url()}, {"api", "v2/"}}));
+    other.serve("/v2/check_activities_update/", other.success(json("{'cu': false}")));
+
+    const auto loader = service.getHost([&](const QString& host, const QString& api) { reports << host + api; });
+    EXPECT_EQ(loader->id(), "1_" + server.url("api/activity/get_host/"));
+    EXPECT_EQ(takeReports(), (QStringList{other.url("v2/"), "succeeded get_host/"}));
+
+    service.checkActivitiesUpdate(-5, [&](bool canUpdate) { reports << (canUpdate ? "update" : "no update"); });
+    EXPECT_EQ(takeReports(), (QStringList{"no update", "succeeded check_activities_update/"}));
+    const QString now = QString::number(sandbox.clock.wallTime().toMSecsSinceEpoch());
+    EXPECT_EQ(other.requests().value(0).fields,
+              (Fields{{"api", "1.0.0"}, {"locale", "fr"}, {"ts", "-5"}, {"ck", now}}));
+    EXPECT_EQ(service.statsMonitor().numLoaders(), 0);
+}
+
+TEST_F(ActivityServiceTest, AReplyThatLacksWhatTheCallReadsIsAFailureAndChangesNothing) {
+    for (const char* payload : {"{}", "{'api': 'x/', 'cu': null}", "{'host': 'http://elsewhere/'}",
+                                "{'host': 'file:///etc/', 'api': 'x/'}", "{'host': '', 'api': ''}", "'text'"}) {
+        server.serve(server.HOST_CALL, server.success(json(payload)));
+        server.serve(server.UPDATE_CALL, server.success(json(payload)));
+        service.getHost({}, [&](const QString&, const QString& message) { reports << message; });
+        EXPECT_EQ(takeReports(), (QStringList{invalid, "get_host/ " + invalid})) << payload;
+        service.checkActivitiesUpdate(1);
+        EXPECT_EQ(takeReports(), QStringList{"check_activities_update/ " + invalid}) << payload;
+    }
+}
+
+TEST_F(ActivityServiceTest, TheCatalogueCallMapsItsDocumentOrFailsAfterThreeAttempts) {
+    server.publish(7, {});
+    service.getAllActivities([&](const QVariant& document) {
+        EXPECT_EQ(injector.getInstance<RawUpdateData>().value, document);
+        reports << document.toJsonObject().keys();
+    });
+    EXPECT_EQ(takeReports(), (QStringList{"activities", "timestamp", "succeeded get_all_activities/"}));
+    EXPECT_EQ(server.requests().last().fields["target"], "as");
+
+    server.forgetRequests();
+    server.serve(server.CATALOGUE_CALL, Reply::with("", 503));
+    service.getAllActivities({}, [&](const QString& message) { reports << message; });
+    const QStringList failure = takeReports();
+    ASSERT_EQ(failure.size(), 2);
+    EXPECT_TRUE(failure[0].contains("503"));
+    EXPECT_EQ(failure[1], "get_all_activities/ " + failure[0]);
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
+TEST_F(ActivityServiceTest, AsksForImagesByEncodedIdAndSize) {
+    QByteArray image;
+    const auto keep = [&](const QString&, const QByteArray& bytes) { image = bytes; };
+    const auto loader = service.getImage("a b?#%", QSize(0, 578), "auto", keep);
+    EXPECT_EQ(takeReports(), QStringList());
+    loader->start();
+    EXPECT_EQ(takeReports(), QStringList{"succeeded files/thumb/"});
+    EXPECT_EQ(image, server.imageAt("/files/thumb/a%20b%3F%23%25/578/auto"));
+    EXPECT_EQ(server.requests().last().fields, Fields());
+    EXPECT_THROW(service.getImage("a", {}, "auto"), ArgumentError);
+}
+
+TEST_F(ActivityServiceTest, UploadsTheLogOnceAndEmptiesItWhenTold) {
+    const auto send = [&](bool clearOnlyOnComplete) {
+        service.sendLog(
+            clearOnlyOnComplete, [&] { reports << "sent"; }, [&](const QString& text) { reports << text.left(22); });
+        return takeReports().join(u',');
+    };
+    EXPECT_EQ(send(true), "Log file doesn't exist");
+
+    logFile.write("1 + 1 & more\n");
+    EXPECT_EQ(send(true), "The server answered wi");
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_GT(logFile.size(), 0);
+
+    server.serve("/logs/zov/set_log/", Reply::with(""));
+    EXPECT_EQ(send(true), "sent");
+    EXPECT_EQ(server.requests().last().fields,
+              (Fields{{"install_uid", "install+1="}, {"app_version", "1.2-beta"}, {"log", "1 + 1 & more\n"}}));
+    EXPECT_EQ(logFile.size(), 0);
+
+    logFile.write("more");
+    server.shutDown();
+    EXPECT_NE(send(false), "sent");
+    EXPECT_EQ(logFile.size(), 0);
+}
+
+TEST(ActivityServiceWithoutLogService, LeavesTheLogAlone) {
+    Sandbox sandbox;
+    ActivityServiceOnSuccess onSuccess;
+    ActivityServiceOnProgress onProgress;
+    ActivityServiceOnFailure onFailure;
+    Injector injector;
+    ActivityService service(onSuccess, onProgress, onFailure, injector);
+    sandbox.home("log.txt").write("lines");
+    service.init("fr", "id", "1", sandbox.home("log.txt"));
+    service.sendLog(false);
+    EXPECT_EQ(sandbox.home("log.txt").read(), "lines");
+}
+
+} // namespace
+} // namespace dorplet
