@@ -10,6 +10,22 @@ using Files = QMap<QString, QByteArray>;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Every copy of `value` in which exactly one value, at any depth, has become `odd`.
+QList<QJsonValue> mutantsOf(const QJsonValue& value, const QJsonValue& odd) {
+    QList<QJsonValue> mutants{odd};
+    const auto mutateAt = [&](auto container, const auto& key) {
+        for (const QJsonValue& mutant : mutantsOf(container[key], odd)) {
+            container[key] = mutant;
+            mutants << container;
+        }
+    };
+    for (const QString& key : value.toObject().keys())
+        mutateAt(value.toObject(), key);
+    for (qsizetype index = 0; index < value.toArray().size(); ++index)
+        mutateAt(value.toArray(), index);
+    return mutants;
+}
+
 struct CatalogueDownload : testing::Test {
     CatalogueDownload() {
         server.publish(7, {server.activity("a")});
@@ -166,6 +182,19 @@ TEST_F(CatalogueDownload, NamesThatAreNotPlainAreSkipped) {
               (QStringList{"storage/activities-data/* ?%\u00e9_740_760_auto.jpg", "storage/data/activities-ts.dat",
                            "storage/data/activities.dat"}));
     EXPECT_EQ(app->model().getAllActivities().size(), 1u);
+}
+
+TEST_F(CatalogueDownload, NoOddValueInAnEntryKeepsTheOthersOut) {
+    for (const QJsonValue& odd : json("[null, -1e99, '', '../../x', [[]], {}]").toArray()) {
+        QJsonArray entries;
+        for (const QJsonValue& mutant : mutantsOf(server.activity("odd"), odd))
+            entries << mutant;
+        server.publish(7, entries << server.activity("sound"));
+        wipe();
+        ASSERT_EQ(app->download(), "success");
+        EXPECT_TRUE(app->model().hasActivity("sound"));
+        EXPECT_EQ(filesIn(File(home.path())).size(), images().size() + 2);
+    }
 }
 
 TEST_F(CatalogueDownload, RunsOnceAtATimeTenImagesAbreastAndFillsTheModelOnce) {

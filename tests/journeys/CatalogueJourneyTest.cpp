@@ -1,0 +1,185 @@
+#include "framework/persistence/IPersistantDataModel.h"
+#include "framework/utils/FileUtil.h"
+#include "model/ActivityModel.h"
+#include "model/ids/SecId.h"
+#include "model/ids/UserDataId.h"
+#include "support/Journey.h"
+#include "support/ScriptedService.h"
+
+namespace dorplet {
+namespace {
+
+using Reply = TestServer::Reply;
+
+struct CatalogueJourney : testing::Test {
+    CatalogueJourney() { server.publish(7, {server.activity("old")}); }
+
+    void firstStart() {
+        app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
+        app->waitFor(SecId::MAIN_SCREEN);
+    }
+
+    void restart() {
+        server.forgetRequests();
+        app->setup.boots = true;
+        app->restart();
+    }
+
+    /// Starts again and stops, with time running freely, once the update check has reached the server.
+    void restartUntilAskedForUpdate() {
+        server.serve(server.UPDATE_CALL, server.success(json("{'cu': true}")).held());
+        app->setup.boots = false;
+        app->restart();
+        app->clock().setWaitsForOutside(false);
+        ASSERT_TRUE(app->clock().waitUntil([&] { return server.numHeld() == 1; }));
+    }
+
+    void answerUpdateCheck() {
+        server.behave();
+        server.release();
+        app->clock().setWaitsForOutside(true);
+        app->clock().settle();
+    }
+
+    bool isBooting() { return app->state() == "/"; }
+
+    /// The ids in the model, once the main screen is reached.
+    QString catalogueAtHome() {
+        app->waitFor(SecId::MAIN_SCREEN);
+        QStringList ids;
+        for (const IActivity* activity : app->get<ActivityModel>().getAllActivities())
+            ids << activity->id();
+        return ids.join(u',');
+    }
+
+    std::ptrdiff_t numImages() {
+        return std::ranges::count_if(FileUtil::getAllFiles(app->storage("activities-data"), true),
+                                     [](const File& file) { return !QImage(file.nativePath()).isNull(); });
+    }
+
+    ScriptedService server;
+    std::optional<Journey> app;
+};
+
+TEST_F(CatalogueJourney, AFirstStartStoresWhatASecondRestoresWithoutTheService) {
+    firstStart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(numImages(), 6);
+    EXPECT_EQ(server.requests(server.UPDATE_CALL).size(), 0);
+
+    server.shutDown();
+    restart();
+    EXPECT_TRUE(app->get<ActivityModel>().hasData());
+    EXPECT_EQ(catalogueAtHome(), "old");
+}
+
+TEST_F(CatalogueJourney, TheHostIsAskedForOnceAndRemembered) {
+    ScriptedService moved;
+    moved.publish(9, {moved.activity("moved")});
+    server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", moved.url()}, {"api", "api/activity/"}}));
+    firstStart();
+    EXPECT_EQ(catalogueAtHome(), "moved");
+
+    moved.forgetRequests();
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "moved");
+    EXPECT_EQ(server.requests().size(), 0);
+    ASSERT_EQ(moved.requests().size(), 1);
+    EXPECT_EQ(moved.requests(moved.UPDATE_CALL).value(0).fields["ts"], "9");
+}
+
+TEST_F(CatalogueJourney, AnUpdateReportedInTimeIsDownloadedAtOnce) {
+    firstStart();
+    server.publish(8, {server.activity("new")});
+    restartUntilAskedForUpdate();
+    app->wait(1.9);
+    EXPECT_TRUE(isBooting());
+    answerUpdateCheck();
+    EXPECT_FALSE(app->storage("data/activities.dat").exists());
+    EXPECT_EQ(app->storage("data/activities-ts.dat").read(), "7");
+    EXPECT_EQ(catalogueAtHome(), "new");
+    EXPECT_EQ(numImages(), 6);
+}
+
+TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForAtTheNextStart) {
+    firstStart();
+    server.publish(8, {server.activity("new")});
+    restartUntilAskedForUpdate();
+    app->wait(2.1);
+    EXPECT_FALSE(isBooting());
+    answerUpdateCheck();
+    EXPECT_EQ(catalogueAtHome(), "old");
+
+    restartUntilAskedForUpdate();
+    app->wait(9);
+    EXPECT_TRUE(isBooting());
+    answerUpdateCheck();
+    EXPECT_EQ(catalogueAtHome(), "new");
+
+    // The boot has no limit of its own from now on, but a silent service still cannot hold it for good.
+    restartUntilAskedForUpdate();
+    app->wait(31);
+    EXPECT_FALSE(isBooting());
+    EXPECT_EQ(catalogueAtHome(), "new");
+}
+
+TEST_F(CatalogueJourney, AChangeOfLocaleReplacesTheCatalogueOnceTheServiceAnswers) {
+    firstStart();
+    server.publish(7, {server.activity("nouveau")});
+    app->setup.language = "fr-CA";
+    server.serve(server.HOST_CALL, Reply::with("<html>Down for maintenance</html>", 503));
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(server.requests(server.HOST_CALL).size(), 3);
+
+    server.behave();
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "nouveau");
+    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).value(0).fields["locale"], "fr");
+}
+
+TEST_F(CatalogueJourney, DamagedFilesAreReplacedAtTheNextStart) {
+    firstStart();
+    for (const char* path : {"data/activities.dat", "data/activities-ts.dat", "stores/default.json"}) {
+        app->storage(path).write("{\"damaged");
+        restart();
+        EXPECT_EQ(catalogueAtHome(), "old") << path;
+        EXPECT_EQ(app->storage("data/activities-ts.dat").read(), "7") << path;
+    }
+}
+
+/// Either one write of the first start fails, or none from there on takes place, which is all that a kill does.
+struct InterruptedFirstStart : CatalogueJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedFirstStart, IsMadeGoodByTheNext) {
+    const bool isKilled = GetParam();
+    server.publish(7, json("[{'id': 'a', 'icon': {'id': 'a', 'ext': 'jpg'}}]").toArray());
+    for (int victim = 1, numWrites = 1; victim <= numWrites; ++victim) {
+        SCOPED_TRACE(victim);
+        app.reset();
+        numWrites = 0;
+        {
+            const WriteInterceptor disk([&](const File&) {
+                if (++numWrites == victim || (isKilled && numWrites > victim))
+                    throw IoError("No space left on device");
+            });
+            app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
+            app->wait(20);
+            if (!isKilled) {
+                ASSERT_EQ(catalogueAtHome(), "a");
+            }
+        }
+        restart();
+        ASSERT_EQ(catalogueAtHome(), "a");
+        ASSERT_EQ(numImages(), 1);
+        ASSERT_EQ(app->storage("data/activities-ts.dat").read(), "7");
+        ASSERT_EQ(app->get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
+        ASSERT_FALSE(app->storage("tmp").exists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, InterruptedFirstStart, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Killed" : "OneWriteFails"; });
+
+} // namespace
+} // namespace dorplet
