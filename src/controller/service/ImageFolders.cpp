@@ -8,6 +8,9 @@ namespace dorplet {
 
 namespace {
 
+/// Every return to the app's thread may have to wait for a frame to be drawn, so one job makes a run of moves.
+constexpr std::size_t movesPerJob = 100;
+
 QString pathBelow(const File& folder, const File& entry) {
     return entry.nativePath().mid(folder.nativePath().size() + 1);
 }
@@ -58,18 +61,21 @@ void ImageFolders::prune() {
 }
 
 void ImageFolders::moveNext() {
-    while (_numTaken < _tempEntries.size()) {
+    if (_numTaken == _tempEntries.size()) {
+        onMoveProgress.dispatch(1);
+        onMoved.dispatch();
+        return;
+    }
+    std::vector<std::pair<File, File>> moves;
+    while (_numTaken < _tempEntries.size() && moves.size() < movesPerJob) {
         const File& entry = _tempEntries[_numTaken++];
         onMoveProgress.dispatch(static_cast<double>(_numTaken) / _tempEntries.size());
         // The leftovers of cut-off transfers are never allowed, and go with the temp folder.
-        if (const QString path = pathBelow(_temp, entry); _allowed.contains(path) && holdsImage(entry)) {
-            entry.moveToAsync(_stored.resolvePath(path), guarded(this, &ImageFolders::moveNext),
-                              guarded(this, [this](const QString& message) { onMoveFailed.dispatch(message); }));
-            return;
-        }
+        if (const QString path = pathBelow(_temp, entry); _allowed.contains(path) && holdsImage(entry))
+            moves.emplace_back(entry, _stored.resolvePath(path));
     }
-    onMoveProgress.dispatch(1);
-    onMoved.dispatch();
+    File::moveAsync(std::move(moves), guarded(this, &ImageFolders::moveNext),
+                    guarded(this, [this](const QString& message) { onMoveFailed.dispatch(message); }));
 }
 
 } // namespace dorplet

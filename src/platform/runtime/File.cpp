@@ -168,8 +168,12 @@ void File::writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallb
     runAsync([bytes, file = *this] { file.write(bytes); }, std::move(onComplete), std::move(onFailure));
 }
 
-void File::moveToAsync(const File& destination, Callback onComplete, FailureCallback onFailure) const {
-    runAsync([destination, file = *this] { file.moveTo(destination); }, std::move(onComplete), std::move(onFailure));
+void File::moveAsync(std::vector<std::pair<File, File>> moves, Callback onComplete, FailureCallback onFailure) {
+    const auto moveInTurn = [moves = std::move(moves)] {
+        for (const auto& [file, destination] : moves)
+            file.moveTo(destination);
+    };
+    runAsync(moveInTurn, std::move(onComplete), std::move(onFailure));
 }
 
 void File::preventBackup() const {

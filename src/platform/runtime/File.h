@@ -52,7 +52,8 @@ public:
 
     void readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const;
     void writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallback onFailure) const;
-    void moveToAsync(const File& destination, Callback onComplete, FailureCallback onFailure) const;
+    /// Moves each first file to its second, one after another, up to the first that fails.
+    static void moveAsync(std::vector<std::pair<File, File>> moves, Callback onComplete, FailureCallback onFailure);
 
     /// Asks backup tools to leave this existing folder out, where the file system can carry such a mark.
     void preventBackup() const;

@@ -52,8 +52,8 @@ TEST(File, MovesReplaceAndReportLater) {
     QStringList reports;
     const auto fail = [&](const QString&) { reports << "failed"; };
     for (int round = 0; round < 2; ++round) {
-        from.moveToAsync(
-            to, [&] { reports << "moved"; }, fail);
+        File::moveAsync(
+            {{from, to}}, [&] { reports << "moved"; }, fail);
         EXPECT_EQ(reports.size(), round);
         sandbox.clock.settle();
     }
