@@ -74,7 +74,7 @@ void MakerActivity::addButtons() {
     seeAll.setPosition(right - seeAll.width() - 5, bottom - seeAll.height());
     seeAll.onClick.add(this, [this] {
         signal_all_activities.dispatch();
-        _snd.getGroup("voice").play(SndId::BTN_SEE_ALL);
+        _snd.getGroup(SndId::VOICE).play(SndId::BTN_SEE_ALL);
     });
 }
 

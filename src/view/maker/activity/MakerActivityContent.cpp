@@ -34,7 +34,7 @@ double rightOf(const DisplayObject& object) {
 } // namespace
 
 MakerActivityContent::MakerActivityContent(TextureAssets& gfx, TextAssets& txt, SoundAssets& snd, GpuJuggler& jug)
-    : _txt(txt), _voice(snd.getGroup("voice")),
+    : _txt(txt), _voice(snd.getGroup(SndId::VOICE)),
       _titleTab(
           emplace<MakerActivityTabButton>(gfx, GfxId::TAB_TITLE_ON, GfxId::TAB_TITLE_OFF, QString(), BLACK, WHITE)),
       _videoButton(emplace<ActivityButton>(gfx, txt, GfxId::TAB_VIDEO, LocId::BTN_VIDEO, WHITE, 57, 7, 100)),
@@ -136,7 +136,8 @@ void MakerActivityContent::addPage(int index, const QString& copy, const QString
 }
 
 QString MakerActivityContent::pageTitle(int stepIndex) const {
-    if (stepIndex == MakerActivityStep::INTRO_INDEX)
+    const bool hasSteps = _pager.steps().size() > 1;
+    if (stepIndex == MakerActivityStep::INTRO_INDEX || !hasSteps)
         return _title;
     if (stepIndex == MakerActivityStep::REQUIREMENTS_INDEX)
         return _txt.text(LocId::TAB_YOU_WILL_NEED);

@@ -31,7 +31,7 @@ void MakerActivityLastStep::init(TextureAssets& gfx, SoundAssets& snd) {
     find.setPosition(40 + backdrop.width() / 2, PICTURE_Y);
     find.setScale(PICTURE_SCALE);
 
-    AudioGroup& voice = snd.getGroup("voice");
+    AudioGroup& voice = snd.getGroup(SndId::VOICE);
     _photoTap.emplace(photo).gestureRecognized.add(this, [this, &voice] {
         voice.stop(SndId::ACTIVITY_COMPLETE);
         signal_photo.dispatch();

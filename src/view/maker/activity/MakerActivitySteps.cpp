@@ -29,7 +29,7 @@ constexpr TweenProperty CLIP_HEIGHT{[](const DisplayObject& object) { return obj
 
 MakerActivitySteps::MakerActivitySteps(TextureAssets& gfx, SoundAssets& snd, double width, double height,
                                        GpuJuggler& jug)
-    : _voice(snd.getGroup("voice")),
+    : _voice(snd.getGroup(SndId::VOICE)),
       _pane(emplace<ScrollPane>(QSizeF(width, height), std::make_unique<ColumnTilesLayout>())),
       _navigator(emplace<MakerActivityStepNavigator>(gfx, jug)), _lastStep(std::make_shared<MakerActivityLastStep>()) {
     _pane.setSnapToPages(true);
