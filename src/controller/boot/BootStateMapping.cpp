@@ -1,17 +1,21 @@
 #include "controller/boot/BootStateMapping.h"
 
+#include "controller/responders/ActivityStepImageGuard.h"
 #include "controller/responders/AssetGuardResponder.h"
 #include "controller/responders/TrackPageViewResponder.h"
 #include "model/ids/SecId.h"
 #include "view/BackgroundMediator.h"
 #include "view/IntroMediator.h"
 #include "view/SplashScreenMediator.h"
+#include "view/activities/AllActivitiesMediator.h"
 #include "view/components/SpinnerMediator.h"
 #include "view/mainscreen/FirstTimeDownloadMediator.h"
 #include "view/mainscreen/MainScreenMediator.h"
 #include "view/maker/MakerDurationMediator.h"
 #include "view/maker/MakerLocationMediator.h"
 #include "view/maker/MakerMediator.h"
+#include "view/maker/activity/MakerActivityMediator.h"
+#include "view/photo/PhotoFullscreenMediator.h"
 
 namespace dorplet {
 
@@ -45,9 +49,19 @@ void BootStateMapping::mapMaker() {
         .toView<MakerDuration>()
         .withMediator<MakerDurationMediator>()
         .withParent<Maker>();
+    _stateMap.map(SecId::MAKER_ACTIVITY(ANY))
+        .toView<MakerActivity>()
+        .withMediator<MakerActivityMediator>()
+        .withParent<Maker>();
 }
 
 void BootStateMapping::mapLayers() {
+    _stateMap.map(SecId::ALL_ACTIVITIES).toView<AllActivities>().withMediator<AllActivitiesMediator>();
+    _stateMap.map(SecId::PHOTO_ACTIVITY_STEP(ANY))
+        .toView<PhotoFullscreen>()
+        .withMediator<PhotoFullscreenMediator>()
+        .asDynamic()
+        .withResponders<ActivityStepImageGuard>();
     _stateMap.map(ANY).toView<Spinner>().withMediator<SpinnerMediator>().initialize();
 }
 

@@ -1,9 +1,5 @@
 #include "view/photo/PhotoFullscreenMediator.h"
 
-#include "framework/navigation/StateNavigator.h"
-#include "model/ResolutionModel.h"
-#include "view/photo/PhotoFullscreen.h"
-
 namespace dorplet {
 
 PhotoFullscreenMediator::PhotoFullscreenMediator(PhotoFullscreen& view, ResolutionModel& resolution,

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "framework/navigation/StateNavigator.h"
 #include "framework/view/StateMediator.h"
+#include "model/ResolutionModel.h"
+#include "view/photo/PhotoFullscreen.h"
 
 namespace dorplet {
-
-class PhotoFullscreen;
-class ResolutionModel;
-class StateNavigator;
 
 /// Shows the step picture that the overlay's path names.
 class PhotoFullscreenMediator final : public StateMediator {

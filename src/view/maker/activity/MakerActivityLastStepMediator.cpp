@@ -1,9 +1,6 @@
 #include "view/maker/activity/MakerActivityLastStepMediator.h"
 
-#include "framework/navigation/StateNavigator.h"
-#include "model/ActivityModel.h"
 #include "model/ids/SecId.h"
-#include "view/maker/activity/MakerActivityLastStep.h"
 
 namespace dorplet {
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "framework/assets/SoundAssets.h"
+#include "framework/assets/TextureAssets.h"
+#include "framework/navigation/StateNavigator.h"
+#include "model/ActivityModel.h"
 #include "platform/di/MediatorRegistry.h"
+#include "view/maker/activity/MakerActivityLastStep.h"
 
 namespace dorplet {
-
-class ActivityModel;
-class MakerActivityLastStep;
-class SoundAssets;
-class StateNavigator;
-class TextureAssets;
 
 /// Leads from the last page to the camera or the browser, and tells the model while that page shows.
 class MakerActivityLastStepMediator final : public ViewMediator {

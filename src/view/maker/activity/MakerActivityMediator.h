@@ -1,19 +1,17 @@
 #pragma once
 
+#include "framework/assets/TextureAssets.h"
+#include "framework/navigation/StateNavigator.h"
 #include "framework/view/StateMediator.h"
+#include "model/ActivityModel.h"
+#include "model/ResolutionModel.h"
+#include "platform/di/MediatorRegistry.h"
+#include "signals/SignalBusyHide.h"
+#include "signals/SignalBusyShow.h"
+#include "signals/SignalModal.h"
+#include "view/maker/activity/MakerActivity.h"
 
 namespace dorplet {
-
-class ActivityModel;
-class IActivity;
-class MakerActivity;
-class MediatorRegistry;
-class ResolutionModel;
-class SignalBusyHide;
-class SignalBusyShow;
-class SignalModal;
-class StateNavigator;
-class TextureAssets;
 
 /// Fills the activity screen with the selected activity on every entry, whichever one the path names. The screen is
 /// never hidden: it stays in its slot of the maker.

@@ -1,8 +1,6 @@
 #include "view/maker/activity/MakerActivityWhyMediator.h"
 
-#include "framework/persistence/IPersistantDataModel.h"
 #include "model/ids/UserDataId.h"
-#include "view/maker/activity/MakerActivityWhy.h"
 
 namespace dorplet {
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "framework/persistence/IPersistantDataModel.h"
 #include "platform/di/MediatorRegistry.h"
+#include "view/maker/activity/MakerActivityWhy.h"
 
 namespace dorplet {
-
-class IPersistantDataModel;
-class MakerActivityWhy;
 
 /// Shows the early-years rosette in the one locale where it means something.
 class MakerActivityWhyMediator final : public ViewMediator {
