@@ -34,6 +34,7 @@ void SoundOutput::setTransform(const SoundTransform& transform) {
     _transform = transform;
     for (const auto& channel : _playing)
         channel->applyGain();
+    transformChanged.dispatch();
 }
 
 std::shared_ptr<SoundChannel> SoundOutput::release(const SoundChannel& channel) {

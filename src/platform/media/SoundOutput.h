@@ -25,6 +25,10 @@ public:
     void setTransform(const SoundTransform& transform);
 
     SoundMixer& mixer() { return _mixer; }
+    /// False on a virtual clock.
+    bool isAudible() const { return _device != nullptr; }
+
+    TypedSignal<> transformChanged;
 
 private:
     friend SoundChannel;

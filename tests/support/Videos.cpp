@@ -1,0 +1,52 @@
+#include "support/Videos.h"
+
+#include "platform/core/Error.h"
+#include "platform/runtime/File.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace dorplet {
+
+const QByteArray& testVideo() {
+    static const QByteArray video = [] {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("video.mp4");
+        const QString recipe = QString("-v error -filter_complex color=red:64x36:10:%1[a];color=blue:64x36:10:%1[b];"
+                                       "[a][b]concat;sine=r=8000:d=%2 -c:v libx264 -preset ultrafast -g 10 "
+                                       "-c:a aac -aac_coder fast -movflags +faststart")
+                                   .arg(TEST_VIDEO_SECONDS / 2)
+                                   .arg(TEST_VIDEO_SECONDS);
+        if (QProcess::execute("ffmpeg", recipe.split(' ') << path) != 0)
+            throw Error("ffmpeg cannot make the test video.");
+        return File(path).read();
+    }();
+    return video;
+}
+
+void serveVideo(TestServer& server, const QString& path) {
+    server.serve(path, [&video = testVideo()](const TestServer::Request& request) {
+        if (!request.headers.contains("range"))
+            return TestServer::Reply::with(video, 200, "Accept-Ranges: bytes\r\n");
+        const qsizetype first = request.headers["range"].section('=', 1).section('-', 0, 0).toLongLong();
+        const QString range =
+            QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(video.size() - 1).arg(video.size());
+        return TestServer::Reply::with(video.mid(first), 206, range.toLatin1());
+    });
+}
+
+TestServer::Reply stallingVideo() {
+    const qsizetype mediaBytes = testVideo().size() - testVideo().indexOf("mdat");
+    return TestServer::Reply::with(testVideo(), 200, "Accept-Ranges: bytes\r\n").holdingBack(mediaBytes * 95 / 100);
+}
+
+bool showsColour(const QImage& picture, const QColor& colour) {
+    if (picture.isNull())
+        return false;
+    const QColor shown = picture.pixelColor(picture.rect().center());
+    const int distance =
+        qAbs(shown.red() - colour.red()) + qAbs(shown.green() - colour.green()) + qAbs(shown.blue() - colour.blue());
+    return distance < 60;
+}
+
+} // namespace dorplet
