@@ -18,6 +18,8 @@ namespace {
 
 constexpr Resolution DESIGN_RESOLUTIONS[] = {{480, 320}, {960, 640}, {1920, 1280}};
 
+/// Every other screen covers the stage.
+constexpr QRgb SPLASH_GROUND = 0x3579C4;
 /// The portrait images are turned to lie across the screen.
 constexpr double TURNED = -90;
 
@@ -89,6 +91,7 @@ void App::removeSplash() {
 void App::initDefaults() {
     GpuAppRoot::initDefaults();
     stage().options().quality = "high";
+    stage().setColor(SPLASH_GROUND);
 
     const File logFolder = Runtime::current().documentsDirectory().resolvePath(Settings::LOG_FOLDER_NAME);
     if (logFolder.isDirectory())

@@ -11,8 +11,8 @@ namespace dorplet {
 
 namespace {
 constexpr int POPUP_FRAME_WITH_ONE_BUTTON = 2;
-constexpr double POPUP_Y = 100;
-constexpr double ERROR_Y = -300;
+constexpr double POPUP_Y = 10;
+constexpr QRgb INK = 0x3B2354;
 } // namespace
 
 FirstTimeDownload::FirstTimeDownload(SoundAssets& snd, TextAssets& txt, GpuDisplay& gpu)
@@ -26,14 +26,18 @@ void FirstTimeDownload::init(QPointF position) {
     _panel->setVisible(false);
 
     _popup.gotoAndStop(POPUP_FRAME_WITH_ONE_BUTTON);
-    _popup.setY(POPUP_Y);
+    // The panel stands left of the middle by the offset; what is on it goes back to the middle.
+    _panel->child("card").setX(_offset);
+    _popup.setPosition(_offset, POPUP_Y);
     TFUtil::embedFont(_popup.textField("btn_ok/tf"), FntId::DORPLET);
 
-    _error.setDefaultTextFormat({.font = FntId::DORPLET, .size = 66, .align = HAlign::Center});
+    const QRectF room = _popup.textField().boundsIn(_panel.get());
+    _error.setDefaultTextFormat({.font = FntId::DORPLET, .size = 66, .color = INK, .align = HAlign::Center});
     _error.setWordWrap(true);
-    _error.setAutoSize(ClassicTextField::AutoSize::Center);
-    _error.setWidth(_panel->width() - _offset);
-    _error.setPosition(-_error.width() / 2, ERROR_Y);
+    _error.setAutoScale(true);
+    _error.setVAlign(VAlign::Center);
+    _error.setSize(room.size());
+    _error.setPosition(room.topLeft());
     _error.setTouchable(false);
 
     TFUtil::embedFont(_phase, FntId::DORPLET);

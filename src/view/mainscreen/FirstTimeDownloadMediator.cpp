@@ -8,7 +8,9 @@ namespace dorplet {
 
 namespace {
 constexpr int AUTOMATIC_RETRIES = 3;
-}
+/// More would shrink the popup's text beyond reading.
+constexpr int LONGEST_MESSAGE = 140;
+} // namespace
 
 FirstTimeDownloadMediator::FirstTimeDownloadMediator(FirstTimeDownload& view, ActivityService& service,
                                                      StateNavigator& navigator, ProcessGetAllActivitiesSuccess& success,
@@ -66,9 +68,10 @@ void FirstTimeDownloadMediator::failed(const QString& message) {
         return;
     }
     _failureCount = 0;
+    const QString brief = message.size() > LONGEST_MESSAGE ? message.left(LONGEST_MESSAGE) + "..." : message;
     // The message may come from the server, and must not be read as markup.
     _view.updateOnFailure(
-        TextAssets::replaceTokenWith(_txt.easyHtml(LocId::UPDATE_ERROR), "errorMsg", message.toHtmlEscaped()));
+        TextAssets::replaceTokenWith(_txt.easyHtml(LocId::UPDATE_ERROR), "errorMsg", brief.toHtmlEscaped()));
 }
 
 } // namespace dorplet

@@ -13,6 +13,8 @@ namespace dorplet {
 namespace {
 /// Below this height the banner shrinks; up to it the buttons stand closer together.
 constexpr double LOW_AREA = 1100;
+/// The area's corner lies just off screen.
+constexpr QPointF VERSION_INSET(10, 4);
 } // namespace
 
 MainScreen::MainScreen(TextureAssets& gfx, SoundAssets& snd)
@@ -51,7 +53,7 @@ void MainScreen::setVersion(const QString& label) {
     field.setHAlign(HAlign::Right);
     field.setAutoSize(GpuTextField::AutoSize::Both);
     LayoutUtil::pivot(field, "bottom", "right");
-    field.setPosition(_area.bottomRight());
+    field.setPosition(_area.bottomRight() - VERSION_INSET);
 }
 
 void MainScreen::intro(bool speak) {

@@ -1,0 +1,209 @@
+#include "model/ActivityModel.h"
+#include "model/ResolutionModel.h"
+#include "model/ids/GfxId.h"
+#include "model/ids/SecId.h"
+#include "model/ids/SndId.h"
+#include "platform/display/TimelineClip.h"
+#include "signals/view/MakerScreenIntroSignal.h"
+#include "support/Journey.h"
+#include "support/TestServer.h"
+#include "view/components/BusyView.h"
+#include "view/components/Spinner.h"
+#include "view/mainscreen/Banner.h"
+
+#include <gmock/gmock.h>
+
+namespace dorplet {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr auto SEE_ALL_BUTTON = GfxId::MAIN_BTN_MAKE;
+constexpr auto MAKE_BUTTON = GfxId::MAIN_BTN_PHOTOS;
+
+TextField* findText(Journey& app, const QString& fragment) {
+    for (TextField* field : app.findAll<TextField>())
+        if (field->text().contains(fragment) && app.isOnScreen(*field))
+            return field;
+    return nullptr;
+}
+
+TextField& waitForText(Journey& app, const QString& fragment) {
+    if (!app.clock().advanceUntil([&] { return findText(app, fragment) != nullptr; }, 30'000))
+        throw Error("The screen never says: " + fragment);
+    return *findText(app, fragment);
+}
+
+bool isWhollyVisible(Journey& app, const DisplayObject& object) {
+    return object.isShown() && app.get<ResolutionModel>().actualArea().contains(object.boundsIn(nullptr));
+}
+
+TEST(Launch, TakesANewUserThroughTheDownloadAndAReturningOneStraightHome) {
+    Journey app;
+    app.tap({960, 640});
+    EXPECT_NEAR(app.waitFor(SecId::INTRO), 5, 0.05);
+    app.tap({960, 640});
+    app.wait(2.3);
+    EXPECT_THAT(app.takeSounds(), ElementsAre(SndId::DORPLETS_TINKER_LOOM));
+    // The download takes no virtual time.
+    EXPECT_NEAR(app.waitFor(SecId::MAIN_SCREEN), 95.0 / 24 - 2.3, 0.1);
+    EXPECT_THAT(app.takeSounds(), ElementsAre(SndId::DORPLET_GIGGLE));
+    app.toMainScreen();
+    EXPECT_TRUE(app.get<ActivityModel>().hasData());
+    EXPECT_THAT(app.texts(), ElementsAre("v1.0.0"));
+    EXPECT_THAT(app.takeSounds(), Not(Contains(SndId::FIND_ACTIVITY)));
+    EXPECT_THAT(app.problems(), IsEmpty());
+
+    app.stopService();
+    app.restart();
+    app.toMainScreen();
+    EXPECT_TRUE(app.get<ActivityModel>().hasData());
+    EXPECT_THAT(app.takeSounds(), Contains(SndId::FIND_ACTIVITY));
+}
+
+TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
+    const std::pair<QSize, QString> devices[]{{{1024, 768}, "de"},
+                                              {{1920, 1280}, "en-GB"},
+                                              {{1920, 1080}, "ko-KR"},
+                                              {{2400, 1080}, "ru"},
+                                              {{480, 320}, "fr"}};
+    for (const auto& [screen, language] : devices) {
+        const QString name = QString("launch-%1x%2-").arg(screen.width()).arg(screen.height());
+        SCOPED_TRACE(qPrintable(name));
+        Journey app({.screen = screen, .language = language, .boots = false});
+        app.stopService();
+        app.screenshot(name + "0-image");
+        app.wait(4);
+        EXPECT_TRUE(isWhollyVisible(app, waitForText(app, "Dorplet")));
+        app.screenshot(name + "1-splash");
+        app.waitFor(SecId::INTRO);
+        app.wait(3.8);
+        app.screenshot(name + "2-intro");
+
+        TextField& error = waitForText(app, "Oh no!");
+        app.wait(2.1);
+        app.screenshot(name + "3-failure");
+        EXPECT_TRUE(isWhollyVisible(app, error));
+        EXPECT_GE(error.shownFontSize(), 50);
+
+        app.startService();
+        app.tap(waitForText(app, "Try again"));
+        app.toMainScreen();
+        app.screenshot(name + "4-home");
+        const GpuImage& seeAll = app.image(SEE_ALL_BUTTON);
+        const GpuImage& make = app.image(MAKE_BUTTON);
+        EXPECT_TRUE(isWhollyVisible(app, seeAll) && isWhollyVisible(app, make));
+        EXPECT_LT(seeAll.boundsIn(nullptr).right(), make.boundsIn(nullptr).left());
+        EXPECT_EQ(app.findImage(GfxId::FILLER_LANDING) != nullptr, screen.height() == 1080);
+    }
+}
+
+TEST(Launch, TriesFourTimesThenShowsTheServersWordsAsTheyStand) {
+    const QByteArray complaint = "<font size='400'>Closed</font> & gone";
+    TestServer server;
+    server.serve("/", TestServer::Reply::with(R"({"sc": false, "msg": ")" + complaint + QByteArray(5000, '!') + "\"}"));
+    Journey app({.service = server.url()});
+
+    for (const int calls : {4, 8}) {
+        TextField& error = waitForText(app, "Oh no!");
+        EXPECT_THAT(error.text().toStdString(), HasSubstr(complaint.toStdString()));
+        EXPECT_GE(error.shownFontSize(), 24);
+        app.wait(5);
+        EXPECT_EQ(server.requests("/api/activity/get_all_activities/").size(), calls);
+        app.tap(waitForText(app, "Try again"));
+    }
+    EXPECT_EQ(app.takeSounds().count(SndId::JUST_A_MINUTE), 1);
+}
+
+TEST(Launch, TheDownloadPanelBlocksTheMainScreen) {
+    TestServer server;
+    server.serve("/api/activity/get_all_activities/", TestServer::Reply::with("{}").held());
+    Journey app({.screen = {1024, 768}, .service = server.url()});
+    app.clock().setWaitsForOutside(false);
+    const TextField& phase = waitForText(app, "Loading Activities...");
+    app.wait(2.2);
+    app.screenshot("launch-downloading");
+    EXPECT_NEAR(Journey::centreOf(phase).x(), 960, 1);
+
+    app.tap(MAKE_BUTTON);
+    app.wait(2);
+    EXPECT_EQ(app.state(), SecId::FIRST_TIME_DOWNLOAD);
+    EXPECT_THAT(app.takeSounds(), Not(Contains(SndId::DORPLET_YIPEE)));
+}
+
+TEST(Launch, GoingBackShowsTheSplashAndTheIntroAsBefore) {
+    Journey app;
+    const auto pictureAfter = [&](const char* state, double seconds) {
+        app.waitFor(state);
+        app.wait(seconds);
+        return app.stage().screenshot();
+    };
+    const QImage splash = pictureAfter(SecId::SPLASH, 3);
+    const QImage intro = pictureAfter(SecId::INTRO, 3.02);
+    app.pressBack();
+    EXPECT_EQ(pictureAfter(SecId::SPLASH, 3), splash);
+    EXPECT_EQ(pictureAfter(SecId::INTRO, 3.02), intro);
+    app.toMainScreen();
+}
+
+TEST(MainScreenJourney, ButtonsPulseLeadOnOnceAndAreBackInPlaceAfterwards) {
+    Journey app({.screen = {2400, 1080}});
+    app.toMainScreen();
+    const QRectF place = app.image(MAKE_BUTTON).boundsIn(nullptr);
+    QStringList introsFrom;
+    app.get<MakerScreenIntroSignal>().add(&app, [&](const QString& path) { introsFrom << path; });
+    app.takeSounds();
+
+    app.tap(MAKE_BUTTON);
+    EXPECT_THAT(app.takeSounds(), ElementsAre(SndId::DORPLET_YIPEE));
+    app.wait(0.3);
+    app.tap(MAKE_BUTTON);
+    EXPECT_NEAR(app.waitFor(SecId::MAKER_LOCATION), 0.8, 0.05);
+    app.wait(2);
+    EXPECT_THAT(introsFrom, ElementsAre(SecId::MAIN_SCREEN));
+    EXPECT_FALSE(app.view<Banner>().isShown());
+
+    app.pressBack();
+    app.toMainScreen();
+    EXPECT_EQ(app.image(MAKE_BUTTON).boundsIn(nullptr), place);
+
+    app.tap(SEE_ALL_BUTTON);
+    app.wait(1);
+    app.screenshot("spinner");
+    const DisplayObject& dimmer = app.view<Spinner>().getChildAt(0);
+    EXPECT_TRUE(dimmer.isShown());
+    EXPECT_EQ(dimmer.boundsIn(nullptr), app.get<ResolutionModel>().actualArea());
+    EXPECT_NEAR(app.waitFor(SecId::ALL_ACTIVITIES), 0.6, 0.05);
+    EXPECT_FALSE(dimmer.isShown());
+}
+
+TEST(BusyIndicator, StaysWhenShownDuringItsFadeAndLeavesNothingBehind) {
+    Journey app;
+    app.toMainScreen();
+    auto& gpu = app.get<GpuDisplay>();
+    const auto clip = [&] { return gpu.classicOverlay().getChildByName("busy_anim"); };
+    BusyView busy(gpu);
+    busy.hide();
+    busy.show();
+    app.wait(0.5);
+    busy.hide();
+    app.wait(0.2);
+    busy.show();
+    app.wait(1);
+    app.screenshot("busy");
+    ASSERT_NE(clip(), nullptr);
+    EXPECT_EQ(clip()->alpha(), 1);
+
+    app.tap(MAKE_BUTTON);
+    busy.hide();
+    app.wait(2);
+    EXPECT_EQ(clip(), nullptr);
+    EXPECT_EQ(app.state(), SecId::MAIN_SCREEN);
+}
+
+} // namespace
+} // namespace dorplet
