@@ -5,16 +5,21 @@
 #include "controller/responders/TrackPageViewResponder.h"
 #include "model/ids/SecId.h"
 #include "view/BackgroundMediator.h"
+#include "view/HelpMediator.h"
 #include "view/IntroMediator.h"
 #include "view/SplashScreenMediator.h"
 #include "view/activities/AllActivitiesMediator.h"
+#include "view/character/RandomDorpletMediator.h"
 #include "view/components/SpinnerMediator.h"
 #include "view/mainscreen/FirstTimeDownloadMediator.h"
 #include "view/mainscreen/MainScreenMediator.h"
+#include "view/maker/MakerAnimationMediator.h"
 #include "view/maker/MakerDurationMediator.h"
+#include "view/maker/MakerGeneratorMediator.h"
 #include "view/maker/MakerLocationMediator.h"
 #include "view/maker/MakerMediator.h"
 #include "view/maker/activity/MakerActivityMediator.h"
+#include "view/nav/NavMediator.h"
 #include "view/photo/PhotoFullscreenMediator.h"
 
 namespace dorplet {
@@ -49,6 +54,14 @@ void BootStateMapping::mapMaker() {
         .toView<MakerDuration>()
         .withMediator<MakerDurationMediator>()
         .withParent<Maker>();
+    _stateMap.map(SecId::MAKER, SecId::MAKER_GENERATOR)
+        .toView<MakerGenerator>()
+        .withMediator<MakerGeneratorMediator>()
+        .withParent<Maker>();
+    _stateMap.map(SecId::MAKER, SecId::MAKER_ANIMATION)
+        .toView<MakerAnimation>()
+        .withMediator<MakerAnimationMediator>()
+        .withParent<Maker>();
     _stateMap.map(SecId::MAKER_ACTIVITY(ANY))
         .toView<MakerActivity>()
         .withMediator<MakerActivityMediator>()
@@ -56,12 +69,21 @@ void BootStateMapping::mapMaker() {
 }
 
 void BootStateMapping::mapLayers() {
+    _stateMap.map(SecId::MAKER_DURATION, SecId::MAKER_GENERATOR, SecId::MAKER_LOCATION, SecId::MAKER_ACTIVITY(ANY))
+        .toView<Nav>()
+        .withMediator<NavMediator>();
+    _stateMap
+        .map(SecId::MAKER_DURATION, SecId::MAKER_GENERATOR, SecId::MAKER_LOCATION, SecId::MAKER_ACTIVITY(ANY),
+             SecId::ALL_ACTIVITIES)
+        .toView<RandomDorplet>()
+        .withMediator<RandomDorpletMediator>();
     _stateMap.map(SecId::ALL_ACTIVITIES).toView<AllActivities>().withMediator<AllActivitiesMediator>();
     _stateMap.map(SecId::PHOTO_ACTIVITY_STEP(ANY))
         .toView<PhotoFullscreen>()
         .withMediator<PhotoFullscreenMediator>()
         .asDynamic()
         .withResponders<ActivityStepImageGuard>();
+    _stateMap.map(SecId::HELP).toView<HelpView>().withMediator<HelpMediator>().asDynamic();
     _stateMap.map(ANY).toView<Spinner>().withMediator<SpinnerMediator>().initialize();
 }
 
