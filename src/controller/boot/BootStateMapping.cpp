@@ -21,6 +21,7 @@
 #include "view/maker/activity/MakerActivityMediator.h"
 #include "view/nav/NavMediator.h"
 #include "view/photo/PhotoFullscreenMediator.h"
+#include "view/video/VideoPlayerMediator.h"
 
 namespace dorplet {
 
@@ -78,6 +79,7 @@ void BootStateMapping::mapLayers() {
         .toView<RandomDorplet>()
         .withMediator<RandomDorpletMediator>();
     _stateMap.map(SecId::ALL_ACTIVITIES).toView<AllActivities>().withMediator<AllActivitiesMediator>();
+    _stateMap.map(SecId::VIDEO(ANY)).toView<VideoPlayer>().withMediator<VideoPlayerMediator>();
     _stateMap.map(SecId::PHOTO_ACTIVITY_STEP(ANY))
         .toView<PhotoFullscreen>()
         .withMediator<PhotoFullscreenMediator>()

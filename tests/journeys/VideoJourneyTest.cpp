@@ -1,0 +1,259 @@
+#include "model/ActivityModel.h"
+#include "model/ids/SecId.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TimelineClip.h"
+#include "support/Journey.h"
+#include "support/Videos.h"
+#include "view/video/ConnectionModal.h"
+#include "view/video/VideoControls.h"
+#include "view/video/VideoPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace dorplet {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The app on the screen of an activity that has a video.
+class VideoJourney : public Journey {
+public:
+    explicit VideoJourney(QSize screen = {960, 640}) : Journey({.screen = screen}) {
+        toMainScreen();
+        showActivity("tube-rocket");
+    }
+
+    void showActivity(const QString& id) {
+        get<ActivityModel>().selectActivityById(id);
+        activityState = SecId::MAKER_ACTIVITY(id);
+        jumpTo(activityState);
+    }
+
+    void open() {
+        tap("tab_video");
+        waitFor(SecId::VIDEO("*"));
+    }
+
+    /// Decoding takes real time, and the player follows it on the app's clock: this lets both run.
+    bool playUntil(const std::function<bool()>& condition) {
+        return clock().waitUntil([&] {
+            wait(0.02);
+            return condition();
+        });
+    }
+
+    bool playUntilSecond(int second) {
+        return playUntil([&] { return seconds() >= second && part("btn_pause").visible(); });
+    }
+
+    /// Brings the controls back if they have gone.
+    void wake() {
+        tap(centreOf(surface()));
+        wait(0.4);
+    }
+
+    QPointF onTrack(double fraction) {
+        const QRectF track = part("track").boundsIn(nullptr);
+        return {track.x() + fraction * track.width(), track.center().y()};
+    }
+
+    VideoPlayer& player() { return view<VideoPlayer>(); }
+    VideoControls& controls() { return view<VideoControls>(); }
+    Bitmap& surface() { return dynamic_cast<Bitmap&>(player().getChildAt(1)); }
+    DisplayObject& closeButton() { return player().getChildAt(4); }
+    DisplayObject& part(const QString& name) { return clipOf(controls()).child(name); }
+    QString time() { return clipOf(controls()).textField().text(); }
+    int seconds() { return time().left(2).toInt() * 60 + time().right(2).toInt(); }
+    static TimelineClip& clipOf(ClassicSprite& view) { return dynamic_cast<TimelineClip&>(view.getChildAt(0)); }
+
+    QString activityState;
+};
+
+TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
+    VideoJourney app;
+    app.open();
+    ASSERT_TRUE(app.playUntilSecond(1));
+    ASSERT_TRUE(app.playUntil([&] { return !app.surface().image().isNull(); }));
+    const QImage firstPicture = app.surface().image();
+
+    ASSERT_TRUE(app.playUntil([&] { return !app.controls().visible(); }));
+    app.wake();
+    app.wait(2.5);
+    EXPECT_EQ(app.controls().alpha(), 1);
+    app.tap(app.part("btn_pause"));
+    app.wait(10);
+    EXPECT_TRUE(app.part("btn_play").isShown());
+
+    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(0.5) - QPointF(0, 400));
+    const int middle = app.seconds();
+    EXPECT_GT(middle, 20);
+    EXPECT_NEAR(app.centreOf(app.part("btn_playback")).x(), app.onTrack(0.5).x(), 1);
+    ASSERT_TRUE(app.playUntilSecond(middle + 1));
+    EXPECT_TRUE(app.playUntil([&] { return app.surface().image() != firstPicture; }));
+
+    // Dragged beyond the end, the video stays on its last frame; dragged back, it plays again.
+    app.wake();
+    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(1.2));
+    EXPECT_NEAR(app.seconds(), 2 * middle, 1);
+    ASSERT_TRUE(app.playUntil([&] { return !app.controls().visible(); }));
+    EXPECT_FALSE(app.surface().image().isNull());
+    app.wake();
+    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(-0.2));
+    EXPECT_EQ(app.time(), "00:00");
+    EXPECT_TRUE(app.playUntilSecond(1));
+
+    // The second tap lands on the fading view.
+    app.tap(app.closeButton());
+    app.wait(0.1);
+    app.tap(app.closeButton());
+    app.wait(2);
+    EXPECT_EQ(app.state(), app.activityState);
+    EXPECT_FALSE(app.player().visible());
+    EXPECT_TRUE(app.surface().image().isNull());
+    EXPECT_THAT(app.problems(), IsEmpty());
+}
+
+TEST(VideoJourney, AnEmptyBufferPausesAndAFullOneResumesUnlessTheUserPaused) {
+    VideoJourney app;
+    TestServer server;
+    server.serve("/", stallingVideo());
+    app.open();
+    const auto stall = [&] {
+        app.player().playVideo(server.url());
+        app.controls().reset();
+        return app.playUntil([&] { return app.time() != "--:--" && app.part("btn_play").visible(); });
+    };
+
+    ASSERT_TRUE(stall());
+    server.release();
+    EXPECT_TRUE(app.playUntilSecond(app.seconds() + 1));
+
+    ASSERT_TRUE(stall());
+    app.wake();
+    app.tap(app.part("btn_play"));
+    app.tap(app.part("btn_pause"));
+    server.release();
+    // A second stream, which starts with nothing, shows when the first has had the time to fill its buffer.
+    serveVideo(server, "/second");
+    const VideoStream second(server.url("second"));
+    ASSERT_TRUE(app.playUntil([&] { return second.time() > 0.5; }));
+    EXPECT_TRUE(app.part("btn_play").isShown());
+}
+
+TEST(VideoJourney, LeavingTheAppPausesTheVideoEvenInTheMiddleOfADrag) {
+    VideoJourney app;
+    app.open();
+    for (const bool drags : {false, true}) {
+        ASSERT_TRUE(app.playUntilSecond(1));
+        app.wake();
+        if (drags)
+            app.press(app.centreOf(app.part("btn_playback")));
+        app.setFocus(false);
+        app.wait(1);
+        EXPECT_TRUE(app.part("btn_play").isShown());
+        app.setFocus(true);
+        app.wait(5);
+        EXPECT_TRUE(app.part("btn_play").isShown());
+        app.tap(app.part("btn_play"));
+    }
+}
+
+TEST(VideoJourney, ADeadAddressLeavesAPlayerThatClosesEvenFromFullScreen) {
+    VideoJourney app;
+    app.open();
+    ASSERT_TRUE(app.playUntilSecond(1));
+    app.wake();
+    app.tap(app.part("btn_fullscreen"));
+    app.pressBack();
+    app.waitFor(app.activityState);
+    app.wait(0.5);
+
+    app.stopService();
+    app.open();
+    ASSERT_TRUE(app.playUntil([&] { return !app.problems().isEmpty(); }));
+    EXPECT_THAT(app.problems().join(' ').toStdString(), HasSubstr("cannot be played"));
+    app.wait(10);
+    app.tap(app.part("btn_play"));
+    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(0.5));
+    EXPECT_TRUE(app.part("btn_play").isShown());
+    EXPECT_EQ(app.time(), "--:--");
+    EXPECT_LT(app.centreOf(app.part("btn_playback")).x(), app.onTrack(0.1).x());
+
+    EXPECT_FALSE(app.closeButton().visible());
+    app.tap(app.part("btn_fullscreen"));
+    app.screenshot("video-dead");
+    app.tap(app.closeButton());
+    app.waitFor(app.activityState);
+}
+
+TEST(VideoJourney, NoTapReachesTheScreenBeneathHoweverFastThePlayerComesAndGoes) {
+    VideoJourney app;
+    int touchesBeneath = 0;
+    app.get<GpuDisplay>().stage().touched.add(&app, [&] { ++touchesBeneath; });
+    for (int round = 0; round < 20; ++round) {
+        app.get<StateNavigator>().request(SecId::VIDEO("tube-rocket"));
+        app.waitFor(SecId::VIDEO("*"));
+        for (const QPointF point : {QPointF(5, 5), QPointF(960, 640), QPointF(1900, 1270)})
+            app.tap(point);
+        app.wait(round * 0.02);
+        app.pressBack();
+        app.waitFor(app.activityState);
+        app.wait(round % 5 * 0.1);
+    }
+    EXPECT_EQ(touchesBeneath, 0);
+    app.wait(0.5);
+    app.open();
+    EXPECT_TRUE(app.playUntilSecond(1));
+}
+
+TEST(VideoJourney, FitsEveryScreen) {
+    const std::pair<QSize, QRectF> cases[] = {{{960, 640}, {30, 116.88, 1860, 1046.25}},
+                                              {{1024, 768}, {136.67, 176.88, 1646.67, 926.25}},
+                                              {{1920, 1080}, {53.33, 130, 1813.33, 1020}},
+                                              {{2400, 1080}, {245.33, 238, 1429.33, 804}}};
+    for (const auto& [screen, framed] : cases) {
+        const QString name = QString("video-%1x%2").arg(screen.width()).arg(screen.height());
+        SCOPED_TRACE(name.toStdString());
+        VideoJourney app(screen);
+        app.open();
+        ASSERT_TRUE(app.playUntilSecond(1));
+        for (const double growth : {0, 30}) {
+            app.wake();
+            app.screenshot(growth ? name + "-full" : name);
+            const QRectF shown = app.surface().bounds().adjusted(growth, growth, -growth, -growth);
+            EXPECT_LT(QLineF(shown.topLeft(), framed.topLeft()).length(), 0.02);
+            EXPECT_LT(QLineF(shown.bottomRight(), framed.bottomRight()).length(), 0.02);
+            EXPECT_LE(app.part("track").bounds().right(), app.part("tf").x());
+            app.tap(app.part("btn_fullscreen"));
+        }
+    }
+}
+
+TEST(VideoJourney, AnActivityWithoutAVideoPlaysNothing) {
+    VideoJourney app;
+    app.showActivity("sock-snake");
+    app.jumpTo(SecId::VIDEO("none"));
+    EXPECT_THAT(app.problems(), Contains("ActivityVideoVo is null, somehow this passed validation."));
+    app.tap(app.part("btn_play"));
+    app.tap(app.part("btn_playback"));
+
+    // Its prompt, which the app itself never shows, closes the player too.
+    auto& prompt = app.view<ConnectionModal>();
+    prompt.showNoConnection();
+    EXPECT_THAT(app.texts(), Contains("You need an internet connection in order to watch videos"));
+    app.screenshot("video-prompt");
+    app.tap(app.clipOf(prompt).child("btn_ok"));
+    app.waitFor(app.activityState);
+    EXPECT_FALSE(prompt.isShown());
+}
+
+TEST(VideoTime, IsRoundedUpBeforeItIsSplit) {
+    for (const auto& [seconds, text] :
+         {std::pair{0.0, "00:00"}, {0.2, "00:01"}, {59.5, "01:00"}, {125.3, "02:06"}, {3660.0, "61:00"}})
+        EXPECT_EQ(VideoPlayer::timeText(seconds), text);
+}
+
+} // namespace
+} // namespace dorplet
