@@ -4,6 +4,7 @@
 #include "view/maker/MakerAnimation.h"
 #include "view/maker/MakerDuration.h"
 #include "view/maker/MakerGenerator.h"
+#include "view/maker/MakerLocation.h"
 #include "view/maker/activity/MakerActivity.h"
 
 namespace dorplet {
@@ -15,9 +16,8 @@ constexpr double GAP = 100;
 constexpr double ACTIVITY_GAP = 340;
 
 const std::map<std::type_index, Maker::Slot> SLOTS{
-    {typeid(MakerDuration), Maker::DURATION},
-    {typeid(MakerGenerator), Maker::GENERATOR},
-    {typeid(MakerAnimation), Maker::ANIMATION},
+    {typeid(MakerLocation), Maker::LOCATION},   {typeid(MakerDuration), Maker::DURATION},
+    {typeid(MakerGenerator), Maker::GENERATOR}, {typeid(MakerAnimation), Maker::ANIMATION},
     {typeid(MakerActivity), Maker::ACTIVITY},
 };
 
