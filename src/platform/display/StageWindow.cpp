@@ -15,7 +15,6 @@
 #include <QOpenGLWindow>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScreen>
 
 namespace dorplet {
 
@@ -179,13 +178,6 @@ QString probeGlDriver() {
 }
 
 } // namespace
-
-QSize StageWindow::suitableScreenSize() {
-    constexpr double SHARE_OF_DISPLAY = 0.9;
-    const QScreen* display = QGuiApplication::primaryScreen();
-    const QSizeF room = QSizeF(display->availableSize()) * display->devicePixelRatio() * SHARE_OF_DISPLAY;
-    return QSize(3, 2) * static_cast<int>(std::min(room.width() / 3, room.height() / 2));
-}
 
 StageWindow::StageWindow(Stage& stage, const QString& title, Renderer renderer)
     : _view(std::make_unique<StageView>(stage)) {

@@ -13,9 +13,6 @@ class StageWindow : public Trackable {
 public:
     enum class Renderer { Auto, Gl, Raster };
 
-    /// The largest 3:2 screen that suits the display.
-    static QSize suitableScreenSize();
-
     /// Opens the window, and tells the stage's surface what draws it. Throws `Error` if `Renderer::Gl` cannot be had.
     StageWindow(Stage& stage, const QString& title, Renderer renderer = Renderer::Auto);
     ~StageWindow();
