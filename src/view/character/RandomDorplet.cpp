@@ -33,6 +33,8 @@ void RandomDorplet::play() {
 }
 
 void RandomDorplet::hide() {
+    if (!_clip->visible())
+        return;
     TweenEngine::to(*_clip, 0.3,
                     {.x = -_clip->width(), .rotation = TILT, .onComplete = guarded(this, &RandomDorplet::stop)});
 }

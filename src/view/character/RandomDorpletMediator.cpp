@@ -26,6 +26,11 @@ void RandomDorpletMediator::outroComplete() {
     StateMediator::outroComplete();
 }
 
+void RandomDorpletMediator::updateState(const NavState&, const NavState&) {
+    if (isInTheWay())
+        _view.hide();
+}
+
 void RandomDorpletMediator::peek() {
     // With the larger bound first, the draw lies between the two.
     _nextPeek.once(Rnd::integer(30000, 15000), [this] { peek(); });

@@ -10,7 +10,7 @@ class ResolutionModel;
 class StateNavigator;
 
 /// Has Dorplet peek in now and then, except where he would be in the way.
-class RandomDorpletMediator final : public StateMediator {
+class RandomDorpletMediator final : public StateMediator, public UpdateResponder {
 public:
     RandomDorpletMediator(RandomDorplet& view, ResolutionModel& resolution, ActivityModel& activities,
                           StateNavigator& navigator);
@@ -18,6 +18,8 @@ public:
     void initialize() override;
     void intro() override;
     void outroComplete() override;
+    /// Cuts short a peek that has got in the way.
+    void updateState(const NavState& truncated, const NavState& full) override;
 
 private:
     void peek();

@@ -13,6 +13,7 @@ namespace dorplet {
 namespace {
 /// Shifts the machinery to the right.
 constexpr double OFFSET = 187;
+constexpr double LEFT_END = -966;
 constexpr double BOX_START = -1550 + OFFSET;
 constexpr double BOX_UNDER_PIPE = -360 + OFFSET;
 constexpr double BOX_END = 1790 + OFFSET;
@@ -37,10 +38,11 @@ void MakerAnimation::init(const QRectF& area) {
     _box->filled.add(this, &MakerAnimation::cheer);
     _box->closed.add(this, &MakerAnimation::sendBoxOff);
     buildForeground();
-    // Clear margins of the scenery hang over the make screen.
-    for (const auto& child : children())
-        child->setTouchable(false);
     buildBackButton();
+    // The box sets out, and clear margins of the scenery lie, over the make screen.
+    QRectF scene = localBounds();
+    scene.setLeft(LEFT_END);
+    setClipRect(scene);
     reset();
 }
 
