@@ -134,6 +134,21 @@ GpuImage& Journey::image(const char* textureId) {
     throw Error(QString("\"%1\" is not on screen in %2.").arg(textureId, state()));
 }
 
+DisplayObject* Journey::findClip(const QString& name) {
+    DisplayObject* topmost = nullptr;
+    forEachObject([&](DisplayObject& object) {
+        if (object.name() == name && isOnScreen(object))
+            topmost = &object;
+    });
+    return topmost;
+}
+
+DisplayObject& Journey::clip(const QString& name) {
+    if (DisplayObject* found = findClip(name))
+        return *found;
+    throw Error(QString("\"%1\" is not on screen in %2.").arg(name, state()));
+}
+
 QStringList Journey::texts() {
     QStringList shown;
     for (const TextField* field : findAll<TextField>()) {

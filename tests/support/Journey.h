@@ -68,9 +68,14 @@ public:
     static QPointF centreOf(const DisplayObject& object) { return object.boundsIn(nullptr).center(); }
     /// Whether the object is shown, with its middle in the visible area.
     bool isOnScreen(const DisplayObject& object);
+    /// What a finger would land on there, or null.
+    DisplayObject* objectAt(QPointF point) { return stage().objectAt(toScreen(point)); }
     /// The topmost image on screen that shows a texture or a frame of a run, or null.
     GpuImage* findImage(const char* textureId);
     GpuImage& image(const char* textureId);
+    /// The topmost clip, or part of a clip, of that name that is on screen, or null.
+    DisplayObject* findClip(const QString& name);
+    DisplayObject& clip(const QString& name);
     /// What the text fields on screen say.
     QStringList texts();
     /// The ids of the sounds that have started since the last call.

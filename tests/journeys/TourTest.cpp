@@ -1,0 +1,39 @@
+#include "support/Tour.h"
+#include "app/Settings.h"
+
+#include <gmock/gmock.h>
+
+namespace dorplet {
+namespace {
+
+void takeTour(QSize screen, const QString& language, bool withVideo) {
+    const QString folder = QString("tour-%1x%2-%3/").arg(screen.width()).arg(screen.height()).arg(language);
+    SCOPED_TRACE(qPrintable(folder));
+    Journey app(
+        {.screen = screen, .language = language, .camera = DORPLET_SAMPLE_CATALOGUE "/images/tube-rocket-intro.jpg"});
+    Tour(app, [&](const QString& sight) { app.screenshot(folder + sight); }).walk(withVideo);
+
+    // A texture, clip, sound or text that a screen asks for in vain is logged.
+    EXPECT_THAT(app.problems(), testing::IsEmpty());
+}
+
+TEST(Tour, VisitsEveryScreen) {
+    takeTour({1920, 1280}, "en-GB", true);
+}
+
+class LocalTour : public testing::TestWithParam<QString> {};
+
+TEST_P(LocalTour, MissesNothingAtAnyArtSize) {
+    const QSize shapes[] = {{4, 3}, {3, 2}, {16, 9}, {20, 9}};
+    auto turn = Settings::SUPPORTED_LOCALES.indexOf(GetParam());
+    for (const int width : {1920, 1200, 480}) {
+        const QSize shape = shapes[turn++ % std::size(shapes)];
+        takeTour({width, width * shape.height() / shape.width()}, GetParam(), false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLocale, LocalTour, testing::ValuesIn(Settings::SUPPORTED_LOCALES),
+                         [](const auto& test) { return QString(test.param).remove('-').toStdString(); });
+
+} // namespace
+} // namespace dorplet
