@@ -77,6 +77,7 @@ void collect(const DisplayObject& object, const QString& name, int depth, bool h
 } // namespace
 
 TimelineClip::TimelineClip(const QString& clipName) : _art(ClipLibrary::current().art(clipName)) {
+    setName(clipName);
     const DrawingPart& root = _art->drawing().root();
     for (const DrawingPart& part : root.children)
         addChild(build(part));
