@@ -25,15 +25,13 @@ struct StageWindowTest : testing::TestWithParam<Renderer>, Scene {
         gpu.stage().setStageSize(720, 480);
         root.addChildAt(std::make_shared<GpuQuad>(720, 480, 0x8EC7ED), 0);
 
-        QImage page = filledImage({160, 80}, 0xFF00FF);
-        QPainter painter(&page);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(40, 0, 80, 80, Qt::transparent);
+        QImage art(80, 80, QImage::Format_ARGB32_Premultiplied);
+        art.fill(Qt::transparent);
+        QPainter painter(&art);
         painter.setRenderHint(QPainter::Antialiasing);
-        discArt({40, 0, 80, 80}, 0xF0A030)->paint(painter);
+        discArt({0, 0, 80, 80}, 0xF0A030)->paint(painter);
         painter.end();
-        GpuTexture disc;
-        disc.supply({page, 1, QRect(40, 0, 80, 80)});
+        const GpuTexture disc = GpuTexture::fromImage(art);
 
         auto& frame = root.emplace<NineSliceImage>(disc, QRectF(40, 40, 1, 1));
         frame.setPosition(20, 20);
@@ -48,7 +46,7 @@ struct StageWindowTest : testing::TestWithParam<Renderer>, Scene {
             image.setDesaturated(i == 1);
             image.setClipRect(QRectF(0, 0, 80, 70 - i * 10));
         }
-        auto& photo = overlay.emplace<Bitmap>(page);
+        auto& photo = overlay.emplace<Bitmap>(art);
         photo.setPosition(460, 40);
         photo.setScale(1.5);
         photo.setMask(std::make_shared<VectorShape>(discArt({470, 40, 220, 120}, 0)));

@@ -97,11 +97,13 @@ void AssetGroup::loadPictures(const File& file) {
 void AssetGroup::loadAtlas(const File& file) {
     const AtlasFile atlas = AtlasFile::fromBytes(file.read());
     for (int index = 0; index < atlas.pictures.size(); ++index) {
-        const auto unpack = [picture = atlas.pictures[index]] { return paintable(picture.unpack()); };
-        step(file, unpack, [this, index, textures = atlas.textures](const QImage& image) {
+        const auto unpack = [picture = atlas.pictures[index]] {
+            return std::make_shared<const RunLengthImage>(picture.unpack());
+        };
+        step(file, unpack, [this, index, textures = atlas.textures](const auto& runs) {
             for (const AtlasFile::Texture& texture : textures)
                 if (texture.picture == index)
-                    addTexture(texture.name, {.page = image,
+                    addTexture(texture.name, {.image = runs,
                                               .offset = texture.offset,
                                               .untrimmedSize = texture.untrimmedSize,
                                               .naturalSize = texture.size});

@@ -127,6 +127,12 @@ void DrawList::addImage(const QRectF& rect, const QImage& image, const QRect& pa
     _items.push_back(std::move(item));
 }
 
+void DrawList::addImage(const QRectF& rect, const std::shared_ptr<const RunLengthImage>& runs, const QRect& part,
+                        QRgb tint) {
+    if (!areaOf(rect).isEmpty())
+        addImage(rect, _cache.expansionOf(runs), part, tint);
+}
+
 void DrawList::addArt(const std::shared_ptr<const VectorArt>& art) {
     if (areaOf(art->bounds).isEmpty())
         return;

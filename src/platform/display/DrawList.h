@@ -21,6 +21,7 @@ public:
     void addFill(const QRectF& rect, QRgb argb);
     /// Stretches `part` of the image over `rect`.
     void addImage(const QRectF& rect, const QImage& image, const QRect& part, QRgb tint = 0xFFFFFF);
+    void addImage(const QRectF& rect, const std::shared_ptr<const RunLengthImage>& runs, const QRect& part, QRgb tint);
     void addArt(const std::shared_ptr<const VectorArt>& art);
 
     DrawItems takeItems() { return std::exchange(_items, {}); }

@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Pixels.h"
+#include "platform/display/drawing/RunLengthImage.h"
 
 #include <set>
 
@@ -11,17 +12,20 @@ namespace dorplet {
 
 struct GpuTexture::State {
     bool isShown() const { return std::ranges::any_of(users, &DisplayObject::isShown); }
+    QRect heldRect() const { return runs ? QRect({}, runs->size()) : image.rect(); }
 
     void releaseUnlessShown() {
         if (isShown())
             return;
         image = {};
+        runs.reset();
         lingering.reset();
     }
 
     QSizeF size{0, 0};
     std::optional<QRgb> color;
     QImage image;
+    TexturePixels::Runs runs;
     /// Where the image lies in the untrimmed texture, in pixels.
     QPoint offset;
     QTransform toPixels;
@@ -50,16 +54,17 @@ QSizeF GpuTexture::size() const {
 }
 
 bool GpuTexture::hasPixels() const {
-    return _state->color || !_state->image.isNull();
+    return _state->color || !_state->heldRect().isEmpty();
 }
 
 void GpuTexture::supply(const TexturePixels& pixels) {
-    const QRect region = pixels.region.value_or(pixels.page.rect());
+    const auto* const image = std::get_if<QImage>(&pixels.image);
     _state->lingering.reset();
     _state->color.reset();
-    _state->image = viewOf(inDrawingFormat(pixels.page), region);
+    _state->image = image ? viewOf(inDrawingFormat(*image), image->rect()) : QImage();
+    _state->runs = image ? nullptr : std::get<TexturePixels::Runs>(pixels.image);
     _state->offset = pixels.offset;
-    const QSizeF whole = pixels.untrimmedSize.value_or(region.size());
+    const QSizeF whole = pixels.untrimmedSize.value_or(_state->heldRect().size());
     _state->size = pixels.naturalSize.value_or(whole / pixels.scale);
     if (!_state->size.isEmpty())
         _state->toPixels = QTransform::fromScale(whole.width() / width(), whole.height() / height());
@@ -68,7 +73,7 @@ void GpuTexture::supply(const TexturePixels& pixels) {
 void GpuTexture::withdraw() {
     State* state = _state.get();
     state->releaseUnlessShown();
-    if (!state->image.isNull())
+    if (!state->heldRect().isEmpty())
         Scheduler::current().exitFrame.add(&state->lingering.emplace(), [state] { state->releaseUnlessShown(); });
 }
 
@@ -77,16 +82,19 @@ void GpuTexture::draw(DrawList& list, const QRectF& part, const QRectF& target, 
         list.addFill(target, recoloured(*_state->color, tint, false));
         return;
     }
-    if (_state->image.isNull() || part.isEmpty())
+    if (_state->heldRect().isEmpty() || part.isEmpty())
         return;
     QRect wanted = pixelsOf(_state->toPixels.mapRect(part)).translated(-_state->offset);
     wanted.setSize(wanted.size().expandedTo({1, 1}));
-    const QRect held = wanted & _state->image.rect();
+    const QRect held = wanted & _state->heldRect();
 
     QTransform toTarget = QTransform::fromTranslate(target.x(), target.y());
     toTarget.scale(target.width() / wanted.width(), target.height() / wanted.height());
     toTarget.translate(-wanted.x(), -wanted.y());
-    list.addImage(toTarget.mapRect(QRectF(held)), _state->image, held, tint);
+    if (_state->runs)
+        list.addImage(toTarget.mapRect(QRectF(held)), _state->runs, held, tint);
+    else
+        list.addImage(toTarget.mapRect(QRectF(held)), _state->image, held, tint);
 }
 
 TextureUse::TextureUse(const DisplayObject& user, GpuTexture texture) : _user(user), _texture(std::move(texture)) {

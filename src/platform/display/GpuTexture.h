@@ -4,21 +4,24 @@
 
 #include <QImage>
 #include <optional>
+#include <variant>
 
 namespace dorplet {
 
 class DisplayObject;
 class DrawList;
+class RunLengthImage;
 
-/// Where a texture's pixels lie. Places and sizes are in pixels unless noted.
+/// A texture's pixels. Places and sizes are in pixels unless noted.
 struct TexturePixels {
-    /// Shared, not copied, when its format is `Format_ARGB32_Premultiplied` or `Format_RGB32`.
-    QImage page;
+    using Runs = std::shared_ptr<const RunLengthImage>;
+
+    /// An image is shared, not copied, when its format is `Format_ARGB32_Premultiplied` or `Format_RGB32`. Runs are
+    /// expanded only while they are on screen.
+    std::variant<QImage, Runs> image;
     /// Pixels to a stage unit.
     double scale = 1;
-    /// The texture's part of the page; by default all of it.
-    std::optional<QRect> region;
-    /// For a texture whose clear margin was trimmed away: where the region lies in the whole, and the whole's size.
+    /// For a texture whose clear margin was trimmed away: where the image lies in the whole, and the whole's size.
     QPoint offset;
     std::optional<QSize> untrimmedSize;
     /// In stage units, in place of the scale, where the pixels are rounded from a size that has to stay exact.

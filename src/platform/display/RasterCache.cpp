@@ -1,6 +1,7 @@
 #include "platform/display/RasterCache.h"
 
 #include "platform/display/Pixels.h"
+#include "platform/display/drawing/RunLengthImage.h"
 
 #include <QPainter>
 
@@ -9,6 +10,8 @@ namespace dorplet {
 namespace {
 
 constexpr double RASTER_LIFE_MS = 10'000;
+/// Longer than any frame run takes to come round.
+constexpr double EXPANSION_LIFE_MS = 3000;
 constexpr double VARIANT_LIFE_MS = 1000;
 /// Longer than a clip holds a frame.
 constexpr double SCALE_AT_REST_MS = 200;
@@ -81,6 +84,7 @@ void RasterCache::beginFrame(double milliseconds) {
     _animated = true;
     _pixelsThisFrame = 0;
 
+    dropUnseenSince(_expansions, lastFrame - EXPANSION_LIFE_MS);
     dropUnseenSince(_variants, lastFrame - VARIANT_LIFE_MS);
     std::erase_if(_resamplings, [lastFrame](const auto& entry) {
         return entry.second.lastSeen < lastFrame - (entry.second.image.isNull() ? 0 : VARIANT_LIFE_MS);
@@ -120,6 +124,14 @@ RasterCache::Rendering& RasterCache::render(const VectorArt& art, Renderings& re
     Raster raster = rasterise(art, scale);
     _pixelsThisFrame += qint64{raster.image.width()} * raster.image.height();
     return renderings.made[keyOf(scale)] = {std::move(raster), scale};
+}
+
+QImage RasterCache::expansionOf(const std::shared_ptr<const RunLengthImage>& runs) {
+    MadeVariant& made = _expansions[runs];
+    if (made.image.isNull())
+        made.image = viewOf(runs->expanded(), {{}, runs->size()});
+    made.lastSeen = _now;
+    return made.image;
 }
 
 QImage RasterCache::variantOf(const QImage& image, const Variant& variant) {

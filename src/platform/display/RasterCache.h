@@ -8,6 +8,8 @@
 
 namespace dorplet {
 
+class RunLengthImage;
+
 /// The bitmaps made for drawing: rasters of vector art, and variants and resamplings of images. Those long unseen are
 /// freed.
 class RasterCache {
@@ -30,6 +32,7 @@ public:
 
     /// While an art's scale keeps changing it borrows a raster of a scale nearby; once that rests it gets its own.
     Raster rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale);
+    QImage expansionOf(const std::shared_ptr<const RunLengthImage>& runs);
     QImage variantOf(const QImage& image, const Variant& variant);
 
     /// Worth it where the processor draws: an image that keeps its size on screen is then stretched only once.
@@ -71,6 +74,7 @@ private:
     Rendering& render(const VectorArt& art, Renderings& renderings, QSizeF scale);
 
     std::map<std::shared_ptr<const VectorArt>, Renderings> _arts;
+    std::map<std::shared_ptr<const RunLengthImage>, MadeVariant> _expansions;
     std::map<VariantKey, MadeVariant> _variants;
     std::map<ResamplingKey, Resampling> _resamplings;
     bool _resamples = false;

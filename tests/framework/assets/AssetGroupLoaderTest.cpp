@@ -130,7 +130,7 @@ TEST_F(AssetGroupLoaderTest, MissingAndDamagedFilesAreLoggedAndCountAsLoaded) {
     AtlasFile atlas;
     atlas.add("damaged", cornerPicture(), {30, 30});
     sandbox.storage("cut.atlas").write(atlas.toBytes().chopped(9));
-    atlas.pictures[0].deflatedPixels.chop(9);
+    atlas.pictures[0].deflatedRuns.chop(9);
     sandbox.storage("damaged.atlas").write(atlas.toBytes());
     sandbox.storage("text.png").write("no picture");
     storeImage("good.png");

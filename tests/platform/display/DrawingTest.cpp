@@ -23,12 +23,10 @@ TEST_F(DrawingTest, LayersLieInOrderAndOnlyTheNativeRootIsInScreenPixels) {
         EXPECT_EQ(colorAt(x, 50), color) << x;
 }
 
-TEST_F(DrawingTest, ATrimmedAtlasRegionIsDrawnInItsPlaceWithoutItsNeighbours) {
-    QImage page = filledImage({40, 40}, RED);
-    QPainter(&page).fillRect(10, 10, 10, 20, QColor(GREEN));
+TEST_F(DrawingTest, ATrimmedTextureIsDrawnInItsPlace) {
     GpuTexture texture;
     auto& image = root.emplace<GpuImage>(texture);
-    texture.supply({page, 0.25, QRect(10, 10, 10, 20), {5, 10}, QSize(30, 40)});
+    texture.supply({filledImage({10, 20}, GREEN), 0.25, {5, 10}, QSize(30, 40)});
 
     EXPECT_EQ(image.bounds(), QRectF(0, 0, 120, 160));
     QImage expected = filledImage(stage.size(), BLACK);

@@ -75,7 +75,7 @@ TEST_F(StageViewTest, AnImageLooksTheSameOnceItIsKeptStretched) {
         discArt(art.rect(), 0xFF8000)->paint(painter);
     }
     GpuTexture trimmed;
-    trimmed.supply({art, 1, art.rect(), {3, 5}, QSize(910, 710)});
+    trimmed.supply({art, 1, {3, 5}, QSize(910, 710)});
     auto& image = root.emplace<GpuImage>(trimmed);
     image.setScale(0.847);
     for (int frame = 0; frame < 12; ++frame) {

@@ -8,7 +8,7 @@
 namespace dorplet {
 namespace {
 
-constexpr quint32 magic = 0x44544131;
+constexpr quint32 magic = 0x44544132;
 constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;
 
 /// What is not clear, with one clear pixel around it to keep the edge smooth when the texture is turned or scaled.
@@ -36,21 +36,12 @@ qint32 shared(QList<AtlasFile::Picture>& pictures, const AtlasFile::Picture& pic
 
 } // namespace
 
-QImage AtlasFile::Picture::unpack() const {
-    auto pixels = std::make_unique<QByteArray>(qUncompress(deflatedPixels));
-    if (size.isEmpty() || pixels->size() != qint64(size.width()) * size.height() * 4)
-        return {};
-    auto* const data = reinterpret_cast<uchar*>(pixels->data());
-    const auto release = [](void* owner) { delete static_cast<QByteArray*>(owner); };
-    return {data, size.width(), size.height(), pixelFormat, release, pixels.release()};
-}
-
 void AtlasFile::add(const QString& name, const QImage& image, QSizeF size) {
     const QImage pixels = image.convertToFormat(pixelFormat);
     const QRect kept = trimmed(pixels);
-    const QImage cut = pixels.copy(kept);
-    textures.append({name, size, image.size(), kept.topLeft(),
-                     shared(pictures, {cut.size(), qCompress(cut.constBits(), cut.sizeInBytes())})});
+    const RunLengthImage cut(pixels.copy(kept));
+    textures.append(
+        {name, size, image.size(), kept.topLeft(), shared(pictures, {cut.size(), qCompress(cut.toBytes())})});
 }
 
 void AtlasFile::add(const AtlasFile& other) {
@@ -66,7 +57,7 @@ QByteArray AtlasFile::toBytes() const {
     out.setVersion(QDataStream::Qt_6_4);
     out << magic << qint32(pictures.size()) << qint32(textures.size());
     for (const Picture& picture : pictures)
-        out << picture.size << picture.deflatedPixels;
+        out << picture.size << picture.deflatedRuns;
     for (const Texture& texture : textures)
         out << texture.name << texture.size << texture.untrimmedSize << texture.offset << texture.picture;
     return bytes;
@@ -88,7 +79,7 @@ AtlasFile AtlasFile::fromBytes(const QByteArray& bytes) {
     AtlasFile atlas;
     while (atlas.pictures.size() < pictureCount) {
         Picture& picture = atlas.pictures.emplace_back();
-        in >> picture.size >> picture.deflatedPixels;
+        in >> picture.size >> picture.deflatedRuns;
         require(!picture.size.isEmpty());
     }
     while (atlas.textures.size() < textureCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "platform/display/drawing/RunLengthImage.h"
+
 #include <QList>
 #include <QRectF>
 
@@ -9,17 +10,17 @@ namespace dorplet {
 /// The textures of one atlas, as the pack tool writes them and the texture store reads them.
 ///
 /// Each distinct picture is compressed by itself rather than laid out on a sheet: nothing bleeds in from a neighbour,
-/// no memory goes to gaps, and pictures unpack side by side straight into the format that is painted.
+/// no memory goes to gaps, and only the pictures on screen need to be expanded.
 struct AtlasFile {
     static constexpr auto extension = ".atlas";
 
     struct Picture {
         QSize size;
-        QByteArray deflatedPixels;
+        QByteArray deflatedRuns;
 
         bool operator==(const Picture&) const = default;
-        /// Null when the pixels are damaged.
-        QImage unpack() const;
+        /// Throws an Error when the picture is damaged.
+        RunLengthImage unpack() const { return {size, qUncompress(deflatedRuns)}; }
     };
 
     struct Texture {

@@ -13,7 +13,7 @@ constexpr QRgb CLEAR = 0;
 constexpr QRgb RED = 0xFFFF0000;
 constexpr QRgb BLUE = 0xFF0000FF;
 
-class DrawingTest : public testing::Test {
+class DrawingFormatTest : public testing::Test {
 protected:
     void write(const QString& path, const QByteArray& bytes) { File(_folder.filePath(path)).write(bytes); }
 
@@ -29,7 +29,7 @@ private:
     QTemporaryDir _folder;
 };
 
-TEST_F(DrawingTest, NamingPartsChangesNoPixel) {
+TEST_F(DrawingFormatTest, NamingPartsChangesNoPixel) {
     const QString body = R"svg(
         <g transform="translate(50 50) rotate(20) scale(1.5 1)" fill="red" style="stroke: blue" stroke-width="4">
           <rect x="-30" y="-30" width="30" height="30"/>
@@ -43,7 +43,7 @@ TEST_F(DrawingTest, NamingPartsChangesNoPixel) {
     EXPECT_EQ(painter.render(drawing(body.arg("id='part'").toUtf8())), plain);
 }
 
-TEST_F(DrawingTest, CopiesAreRecolouredCutAndMovedOneByOne) {
+TEST_F(DrawingFormatTest, CopiesAreRecolouredCutAndMovedOneByOne) {
     write("parts/kit.svg", "<svg><g id='toy'><rect id='arm' width='20' height='20' fill='#ff0000'/></g></svg>");
     write("parts/drop.keys", "part right/arm\n 1 y 0\n 2 y 50");
     const Drawing copies = drawing(R"(<g data-window="0 0 10 100"><use id="left" href="kit.svg#toy"/></g>
@@ -56,7 +56,7 @@ TEST_F(DrawingTest, CopiesAreRecolouredCutAndMovedOneByOne) {
     EXPECT_EQ(moved.pixel(55, 55), BLUE);
 }
 
-TEST_F(DrawingTest, KeysHoldEaseLoopAndTurnAboutThePivot) {
+TEST_F(DrawingFormatTest, KeysHoldEaseLoopAndTurnAboutThePivot) {
     const Drawing keyed = drawing("<g id='a' transform='scale(2)' display='none'/><g id='b'/>", R"(frames 20
         part a pivot 10 0   # in its own coordinates
           3 x 10  rotate 0
@@ -73,7 +73,7 @@ TEST_F(DrawingTest, KeysHoldEaseLoopAndTurnAboutThePivot) {
     EXPECT_DOUBLE_EQ(keyed.root().children[1].poseAt(7).alpha, 0.25);
 }
 
-TEST_F(DrawingTest, WordsOfAnyLengthStayInTheirBox) {
+TEST_F(DrawingFormatTest, WordsOfAnyLengthStayInTheirBox) {
     const Drawing sign = drawing("<text data-text='id' data-box='20 30 60 40' font-size='40' fill='red'/>");
     for (const QString words :
          {"Hi", "Donaudampfschifffahrt", "many small words that have to wrap", "모든 놀이 보기"}) {
@@ -88,7 +88,7 @@ TEST_F(DrawingTest, WordsOfAnyLengthStayInTheirBox) {
     }
 }
 
-TEST_F(DrawingTest, ErrorsNameTheFileAndTheLine) {
+TEST_F(DrawingFormatTest, ErrorsNameTheFileAndTheLine) {
     const struct {
         const char *body, *keys, *error;
     } cases[]{{"<g>\n", "", "a.svg:3: "},
