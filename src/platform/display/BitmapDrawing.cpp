@@ -22,6 +22,12 @@ void drawIntoBitmap(QImage& bitmap, const DisplayObject& object, const QTransfor
     paintItems(painter, list.takeItems(), region);
 }
 
+QImage croppedToShape(const QImage& bitmap, QSize shape) {
+    const QSize kept = shape.scaled(bitmap.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize cut = bitmap.size() - kept;
+    return cut.isNull() ? bitmap : bitmap.copy({QPoint(cut.width() / 2, cut.height() / 2), kept});
+}
+
 QByteArray encodeJpeg(const QImage& bitmap, const QRect& region, int quality) {
     const QRect within = region & bitmap.rect();
     QBuffer encoded;

@@ -160,6 +160,14 @@ ClassicTextField& TimelineClip::textField(const QString& path) const {
     return *field;
 }
 
+TimelineClip& TimelineClip::nestedClip(const QString& path) const {
+    const DisplayObject* const holder = &child(path);
+    for (const NestedClip& nested : _nestedClips)
+        if (nested.clip->parent() == holder)
+            return *nested.clip;
+    throw ArgumentError(QString("The clip's child \"%1\" holds no clip.").arg(path));
+}
+
 QRectF TimelineClip::contentBounds(const QTransform& transform) const {
     return transform.mapRect(_art->drawing().viewBox());
 }

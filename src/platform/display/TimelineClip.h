@@ -43,6 +43,8 @@ public:
     /// Throws an `ArgumentError` when there is none.
     DisplayObject& child(const QString& path) const;
     ClassicTextField& textField(const QString& path = "tf") const;
+    /// The clip that a part with a `data-clip` holds.
+    TimelineClip& nestedClip(const QString& path) const;
 
 protected:
     QRectF contentBounds(const QTransform& transform) const override;
