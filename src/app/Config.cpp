@@ -4,6 +4,7 @@
 #include "controller/service/GetAllActivitiesGuard.h"
 #include "controller/service/ProcessGetAllActivities.h"
 #include "controller/user/PersistantUserDataUpdated.h"
+#include "controller/user/SaveActivityPhotoCommand.h"
 #include "framework/device/AppDescriptorModel.h"
 #include "framework/device/DeviceBehaviourModel.h"
 #include "framework/persistence/LocalStoreDataModel.h"
@@ -15,9 +16,11 @@
 #include "platform/runtime/Runtime.h"
 #include "service/ActivityService.h"
 #include "service/LocalDataStorageService.h"
+#include "service/PhotoService.h"
 #include "signals/SignalBusyHide.h"
 #include "signals/SignalBusyShow.h"
 #include "signals/SignalModal.h"
+#include "signals/SignalSaveActivityPhotoSignal.h"
 #include "signals/service/ActivityServiceOnFailure.h"
 #include "signals/service/ActivityServiceOnProgress.h"
 #include "signals/service/ActivityServiceOnSuccess.h"
@@ -46,9 +49,10 @@ void Config::configure() {
                   PhotoServiceOnPhotoDelete, ActivitySelectedSignal, MakerBoxGenerationSignal, MakerScreenIntroSignal,
                   NavigationHomeSignal>();
 
-    mapSingletons<ActivityService, LocalDataStorageService>();
+    mapSingletons<PhotoService, ActivityService, LocalDataStorageService>();
 
     _eventCommands.map<PersistantDataModelEvent>(PersistantDataModelEvent::SET).toCommand<PersistantUserDataUpdated>();
+    _signalCommands.map<SignalSaveActivityPhotoSignal>().toCommand<SaveActivityPhotoCommand>();
     _signalCommands.map<ActivityServiceOnSuccess>()
         .toCommand<ProcessGetAllActivities>()
         .withGuards<GetAllActivitiesGuard>();
