@@ -9,6 +9,7 @@
 #include "view/IntroMediator.h"
 #include "view/SplashScreenMediator.h"
 #include "view/activities/AllActivitiesMediator.h"
+#include "view/camera/ActivityCamMediator.h"
 #include "view/character/RandomDorpletMediator.h"
 #include "view/components/SpinnerMediator.h"
 #include "view/mainscreen/FirstTimeDownloadMediator.h"
@@ -79,6 +80,7 @@ void BootStateMapping::mapLayers() {
         .toView<RandomDorplet>()
         .withMediator<RandomDorpletMediator>();
     _stateMap.map(SecId::ALL_ACTIVITIES).toView<AllActivities>().withMediator<AllActivitiesMediator>();
+    _stateMap.map(SecId::CAMERA).toView<ActivityCam>().withMediator<ActivityCamMediator>().asDynamic();
     _stateMap.map(SecId::VIDEO(ANY)).toView<VideoPlayer>().withMediator<VideoPlayerMediator>();
     _stateMap.map(SecId::PHOTO_ACTIVITY_STEP(ANY))
         .toView<PhotoFullscreen>()
