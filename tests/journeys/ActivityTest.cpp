@@ -175,6 +175,11 @@ TEST(Activity, ArrowsWrapRoundAndOnlyAChildWhoStaysOnTheLastPageIsCheered) {
     hammerToLastPage();
     EXPECT_EQ(cheers(3), 1);
 
+    app.tapAndWait(GfxId::STEPBUT_RIGHT);
+    hammerToLastPage();
+    app.jumpTo(SecId::HELP);
+    EXPECT_EQ(cheers(3), 0) << "help";
+
     for (const char* control : {GfxId::STEPBUT_RIGHT, GfxId::TAB_WHY_OFF, GfxId::BTN_BACK}) {
         app.jumpTo(SecId::ALL_ACTIVITIES);
         app.open(0);

@@ -67,7 +67,7 @@ void MakerActivity::addButtons() {
     auto& back =
         _innerArea->emplace<ActivityButton>(_gfx, _txt, GfxId::BTN_BACK, LocId::BTN_BACK, 0xFFFFFF, 135, 9, 104);
     back.setPosition(-right, bottom - back.height());
-    back.onClick.add(this, [this] { signal_back.dispatch(); });
+    back.onClick.add(this, [this](ActivityButton* button) { signal_back.dispatch(button); });
 
     auto& seeAll =
         _innerArea->emplace<ActivityButton>(_gfx, _txt, GfxId::BTN_SEE_ALL, LocId::BTN_SEE_ALL, 0xFFFFFF, 128, 9, 83);

@@ -4,6 +4,7 @@
 
 namespace dorplet {
 
+class ActivityButton;
 class GpuJuggler;
 class IActivityStep;
 class MakerActivityContent;
@@ -31,7 +32,7 @@ public:
     GpuSprite& innerArea() const { return *_innerArea; }
     MakerActivityContent& makerActivityContent() const { return *_content; }
 
-    TypedSignal<> signal_back;
+    TypedSignal<ActivityButton*> signal_back;
     TypedSignal<> signal_all_activities;
     TypedSignal<> signal_video;
     /// Carries the index of the step whose picture was tapped.
