@@ -10,6 +10,7 @@
 #include "platform/display/GpuDisplay.h"
 #include "platform/display/GpuFrameClip.h"
 #include "platform/display/GpuTextField.h"
+#include "signals/SignalModal.h"
 #include "view/activities/ActivityItemView.h"
 #include "view/activities/AllActivities.h"
 #include "view/activities/PickerRenderer.h"
@@ -177,7 +178,7 @@ TEST(Activity, ArrowsWrapRoundAndOnlyAChildWhoStaysOnTheLastPageIsCheered) {
 
     app.tapAndWait(GfxId::STEPBUT_RIGHT);
     hammerToLastPage();
-    app.jumpTo(SecId::HELP);
+    app.get<SignalModal>().dispatch();
     EXPECT_EQ(cheers(3), 0) << "help";
 
     for (const char* control : {GfxId::STEPBUT_RIGHT, GfxId::TAB_WHY_OFF, GfxId::BTN_BACK}) {
