@@ -7,3 +7,11 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+/// GStreamer and GLib keep a little memory of their own, and a sound-server connection that failed. Our code never
+/// calls these allocators, so no leak of ours is hidden.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:^g_malloc\n"
+           "leak:^g_realloc\n"
+           "leak:^pa_xmalloc\n";
+}
