@@ -48,6 +48,14 @@ public:
         return playUntil([&] { return seconds() >= second && part("btn_pause").visible(); });
     }
 
+    /// In one stride, as each change of the buffer starts their time again.
+    bool playUntilControlsHide() {
+        return playUntil([&] {
+            wait(3.4);
+            return !controls().visible();
+        });
+    }
+
     /// Brings the controls back if they have gone.
     void wake() {
         tap(centreOf(surface()));
@@ -78,7 +86,7 @@ TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
     ASSERT_TRUE(app.playUntil([&] { return !app.surface().image().isNull(); }));
     const QImage firstPicture = app.surface().image();
 
-    ASSERT_TRUE(app.playUntil([&] { return !app.controls().visible(); }));
+    ASSERT_TRUE(app.playUntilControlsHide()) << app.problems().join(' ').toStdString();
     app.wake();
     app.wait(2.5);
     EXPECT_EQ(app.controls().alpha(), 1);
@@ -97,7 +105,7 @@ TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
     app.wake();
     app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(1.2));
     EXPECT_NEAR(app.seconds(), 2 * middle, 1);
-    ASSERT_TRUE(app.playUntil([&] { return !app.controls().visible(); }));
+    ASSERT_TRUE(app.playUntilControlsHide()) << app.problems().join(' ').toStdString();
     EXPECT_FALSE(app.surface().image().isNull());
     app.wake();
     app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(-0.2));

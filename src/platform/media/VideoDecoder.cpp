@@ -14,6 +14,14 @@
 
 namespace dorplet {
 
+namespace {
+
+/// Seeking over HTTP now and then derails the demuxer, and even starting to play is a seek. So a video that has once
+/// loaded is opened again where it broke off, this many times since the user's last seek.
+constexpr int MOST_RETRIES = 4;
+
+} // namespace
+
 struct VideoDecoder::Exchange {
     /// None once the decoder is gone.
     std::optional<Wish> currentWish() {
@@ -33,16 +41,20 @@ struct VideoDecoder::Exchange {
     State state;
     bool isAnnounced = false;
     Callback onChange;
-    /// For the media thread only.
+    QUrl url;
+    bool withSound = false;
+
+    // For the media thread only.
+    int retries = 0;
     QPointer<Player> player;
 };
 
 /// The media thread's side.
 class VideoDecoder::Player final : public QObject {
 public:
-    Player(std::shared_ptr<Exchange> exchange, const QUrl& url, bool withSound, QObject& home)
-        : QObject(&home), _exchange(std::move(exchange)) {
-        if (withSound && !QMediaDevices::defaultAudioOutput().isNull())
+    Player(std::shared_ptr<Exchange> exchange, QObject& home, const State& start)
+        : QObject(&home), _exchange(std::move(exchange)), _seeks(start.seeks), _startTime(start.time) {
+        if (_exchange->withSound && !QMediaDevices::defaultAudioOutput().isNull())
             _player.setAudioOutput(&_loudspeaker.emplace());
         _player.setVideoSink(&_sink);
 
@@ -50,10 +62,10 @@ public:
         connect(&_player, &QMediaPlayer::mediaStatusChanged, this, &Player::noteStatus, Qt::QueuedConnection);
         connect(&_player, &QMediaPlayer::durationChanged, this, &Player::report);
         connect(&_player, &QMediaPlayer::positionChanged, this, &Player::report);
-        connect(&_player, &QMediaPlayer::errorOccurred, this, &Player::report);
+        connect(&_player, &QMediaPlayer::errorOccurred, this, &Player::retryOrFail, Qt::QueuedConnection);
         connect(&_player, &QMediaPlayer::bufferProgressChanged, this,
                 [this](float filled) { _exchange->report([filled](State& state) { state.isStarved = filled < 1; }); });
-        _player.setSource(url);
+        _player.setSource(_exchange->url);
     }
 
     ~Player() override {
@@ -79,9 +91,13 @@ private:
     }
 
     void follow(const Wish& wish) {
+        const double startTime = std::exchange(_startTime, 0);
         if (wish.seeks != _seeks) {
-            _player.setPosition(qRound64(wish.seekTime * 1000));
+            seek(wish.seekTime, wish.volume);
             _seeks = wish.seeks;
+            _exchange->retries = 0;
+        } else if (startTime > 0) {
+            seek(startTime, wish.volume);
         }
         const auto wanted = wish.plays ? QMediaPlayer::PlayingState : QMediaPlayer::PausedState;
         // Told to play at its end, the player would start over.
@@ -93,6 +109,16 @@ private:
             _player.pause();
     }
 
+    void seek(double seconds, double volume) {
+        _player.setPosition(qRound64(seconds * 1000));
+        if (!_loudspeaker)
+            return;
+        // After a seek the old sound stream may report a wild time, and then stays silent for good.
+        _player.setAudioOutput(nullptr);
+        _loudspeaker.emplace().setVolume(static_cast<float>(volume));
+        _player.setAudioOutput(&*_loudspeaker);
+    }
+
     void showFrame(const QVideoFrame& frame) {
         const QImage image = MediaThread::imageOf(frame);
         if (image.isNull())
@@ -101,19 +127,34 @@ private:
     }
 
     void report() {
-        const bool isLoaded = _isLoaded;
+        if (!_isLoaded || _startTime > 0 || _player.error() != QMediaPlayer::NoError)
+            return;
         const bool ended = hasEnded();
-        const bool failed = _player.error() != QMediaPlayer::NoError;
         const double duration = static_cast<double>(std::max<qint64>(_player.duration(), 0)) / 1000;
         const double time = static_cast<double>(_player.position()) / 1000;
         _exchange->report([&](State& state) {
-            state.isLoaded = isLoaded;
+            state.isLoaded = true;
             state.hasEnded = ended;
-            state.error = failed ? "The video cannot be played: " + _player.errorString() : QString();
             state.duration = duration;
             state.time = time;
             state.seeks = _seeks;
         });
+    }
+
+    void retryOrFail() {
+        if (_exchange->player != this)
+            return;
+        deleteLater();
+        _exchange->player = nullptr;
+        std::optional<State> start;
+        _exchange->report([&](State& state) {
+            if ((state.isLoaded || _isLoaded) && _exchange->retries++ < MOST_RETRIES)
+                start = state;
+            else
+                state.error = "The video cannot be played: " + _player.errorString();
+        });
+        if (start && _exchange->currentWish())
+            _exchange->player = new Player(_exchange, *parent(), *start);
     }
 
     bool hasEnded() const { return _player.mediaStatus() == QMediaPlayer::EndOfMedia; }
@@ -123,16 +164,20 @@ private:
     QVideoSink _sink;
     QMediaPlayer _player;
     bool _isLoaded = false;
-    int _seeks = 0;
+    int _seeks;
+    /// Where to go once loaded.
+    double _startTime;
 };
 
 VideoDecoder::VideoDecoder(const QUrl& url, bool withSound, const Wish& wish, Callback onChange)
     : _exchange(std::make_shared<Exchange>()), _clock(Scheduler::current().watch()) {
     _exchange->wish = wish;
     _exchange->onChange = std::move(onChange);
-    MediaThread::current().post([exchange = _exchange, url, withSound](QObject& home) {
+    _exchange->url = url;
+    _exchange->withSound = withSound;
+    MediaThread::current().post([exchange = _exchange](QObject& home) {
         if (exchange->currentWish())
-            exchange->player = new Player(exchange, url, withSound, home);
+            exchange->player = new Player(exchange, home, {});
     });
 }
 

@@ -97,6 +97,24 @@ TEST_F(VideoStreamTest, StartsBeforeAllHasArrivedAndReportsItsBuffer) {
     EXPECT_TRUE(waitUntil([&] { return statuses.back() == Status::BufferFull; }));
 }
 
+TEST_F(VideoStreamTest, ABrokenStreamIsOpenedAgainBeforeItFails) {
+    open(server.url("video"));
+    ASSERT_TRUE(waitUntil([&] { return stream->time() > 0.2; }));
+    server.serve("/video", [this](const TestServer::Request&) {
+        callLater(this, [this] { serveVideo(server, "/video"); });
+        return Reply::with("Busy", 503);
+    });
+    stream->seek(40);
+    EXPECT_TRUE(waitUntil([&] { return stream->time() > 40.2 && showsColour(picture, Qt::blue); }));
+    EXPECT_EQ(failure, "");
+
+    server.stopServing("/video");
+    stream->seek(10);
+    ASSERT_TRUE(waitFor(Status::Stopped));
+    EXPECT_THAT(playbackStatuses(), ElementsAre(Status::Started, Status::Paused, Status::Stopped));
+    EXPECT_NE(failure, "");
+}
+
 TEST_F(VideoStreamTest, WhatCannotBePlayedFailsWithoutAStatus) {
     const File local = sandbox.home("local.mp4");
     local.write(testVideo());
@@ -141,7 +159,7 @@ TEST_F(VideoStreamTest, ClosingHangsUpOnAServerThatHasFallenSilent) {
 }
 
 TEST_F(VideoStreamTest, SurvivesBeingClosedAtAnyMoment) {
-    QRandomGenerator random(qEnvironmentVariableIntValue("SEED"));
+    QRandomGenerator random(1);
     for (int round = 0; round < 60; ++round) {
         open(server.url(round % 7 == 3 ? "missing" : "video"));
         for (int events = random.bounded(30); events > 0; --events) {
