@@ -9,7 +9,7 @@ namespace dorplet {
 namespace {
 
 /// Every return to the app's thread may have to wait for a frame to be drawn, so one job makes a run of moves.
-constexpr std::size_t movesPerJob = 100;
+constexpr std::size_t movesPerJob = 250;
 
 QString pathBelow(const File& folder, const File& entry) {
     return entry.nativePath().mid(folder.nativePath().size() + 1);

@@ -1,5 +1,7 @@
 #include "platform/core/Scheduler.h"
 
+#include "platform/core/FramePacer.h"
+
 #include <QThreadPool>
 #include <limits>
 
@@ -81,8 +83,12 @@ void Scheduler::runFrame(double due) {
     const double interval = 1000 / _frameRate;
     const double next = due + interval > time ? due + interval : time + interval;
     schedule(next, [this, next] { runFrame(next); });
+    FramePacer& pacer = attached<FramePacer>();
+    if (pacer.skipsFrame(time))
+        return;
     enterFrame.dispatch((time - std::exchange(_lastFrame, time)) / 1000);
     exitFrame.dispatch();
+    pacer.frameRan(time, now());
 }
 
 } // namespace dorplet

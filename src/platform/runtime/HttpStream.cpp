@@ -1,5 +1,7 @@
 #include "platform/runtime/HttpStream.h"
 
+#include "platform/core/FramePacer.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -114,6 +116,7 @@ void HttpStream::finish() {
     if (status() == 0)
         return fail("The answer was not HTTP");
     close();
+    Scheduler::current().attached<FramePacer>().replyArrived();
     completed.dispatch();
 }
 
