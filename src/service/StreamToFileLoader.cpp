@@ -23,13 +23,12 @@ void StreamToFileLoader::receive(const QByteArray& chunk) {
     _bytes = chunk;
 }
 
-bool StreamToFileLoader::finishAttempt() {
+void StreamToFileLoader::finishAttempt() {
     if (stats().bytesLoaded == 0)
         throw Error("The answer was empty (" + request().url + ")");
     partialFile(_file).moveTo(_file);
     // A queue keeps its finished loaders, which together would hold most of the download in memory.
     _bytes.clear();
-    return true;
 }
 
 } // namespace dorplet

@@ -22,7 +22,7 @@ public:
 private:
     void beginAttempt() override;
     void receive(const QByteArray& chunk) override;
-    bool finishAttempt() override;
+    void finishAttempt() override;
 
     File _file;
     QByteArray _bytes;

@@ -9,24 +9,13 @@ ImageQueueLoader::ImageQueueLoader(const QUrl& url, QString id)
 
 void ImageQueueLoader::destroy() {
     QueueLoaderBase::destroy();
-    _bytes.clear();
     _image = {};
 }
 
 void ImageQueueLoader::beginAttempt() {
-    _bytes.clear();
     const File file = QueueUrlParser(request().url).localFile();
-    if (file.isNull())
-        return openStream();
     runInBackground(
         attempt(), [file] { return QImage(file.nativePath()); }, [this](const QImage& image) { decoded(image); });
-}
-
-bool ImageQueueLoader::finishAttempt() {
-    runInBackground(
-        attempt(), [bytes = std::exchange(_bytes, {})] { return QImage::fromData(bytes); },
-        [this](const QImage& image) { decoded(image); });
-    return false;
 }
 
 void ImageQueueLoader::decoded(const QImage& image) {

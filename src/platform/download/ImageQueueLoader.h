@@ -6,7 +6,7 @@
 
 namespace dorplet {
 
-/// Loads a picture from the web or from a local file, and decodes it off the app's thread.
+/// Loads a picture from a "file:" address, and decodes it off the app's thread.
 class ImageQueueLoader final : public QueueLoaderBase {
 public:
     explicit ImageQueueLoader(const QUrl& url, QString id = {});
@@ -17,11 +17,8 @@ public:
 
 private:
     void beginAttempt() override;
-    void receive(const QByteArray& chunk) override { _bytes += chunk; }
-    bool finishAttempt() override;
     void decoded(const QImage& image);
 
-    QByteArray _bytes;
     QImage _image;
 };
 

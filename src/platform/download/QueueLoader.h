@@ -26,7 +26,6 @@ public:
     virtual Status status() const = 0;
     virtual QueueLoadStats stats() const = 0;
 
-    virtual QVariant getParam(const QString& name) const = 0;
     virtual void setParam(const QString& name, const QVariant& value) = 0;
 
     /// Begins the first attempt, unless the loader is loading, loaded or destroyed.

@@ -37,7 +37,7 @@ void QueueLoaderBase::destroy() {
 
 void QueueLoaderBase::openStream() {
     HttpRequest request = _request;
-    if (getParam(PREVENT_CACHE).toBool())
+    if (_params.value(PREVENT_CACHE).toBool())
         request.addCacheKiller();
     _stream.received.add(this, &QueueLoaderBase::streamReceived);
     _stream.completed.add(this, &QueueLoaderBase::streamCompleted);
@@ -54,7 +54,7 @@ void QueueLoaderBase::complete() {
 void QueueLoaderBase::failAttempt(const QString& reason) {
     endAttempt();
     _afterFailure.once(0, [this, reason] {
-        if (_attemptsMade < getParam(RETRIES).toInt())
+        if (_attemptsMade < _params.value(RETRIES).toInt())
             return startAttempt();
         _status = Status::Failed;
         onError.dispatch(reason);
@@ -89,8 +89,7 @@ void QueueLoaderBase::streamReceived(const QByteArray& chunk) {
 }
 
 void QueueLoaderBase::streamCompleted() {
-    bool isReady = false;
-    if (succeeds([&] { isReady = finishAttempt(); }) && isReady)
+    if (succeeds([this] { finishAttempt(); }))
         complete();
 }
 

@@ -14,7 +14,6 @@ public:
     Status status() const override { return _status; }
     QueueLoadStats stats() const override { return {_stream.bytesLoaded(), _stream.bytesTotal()}; }
 
-    QVariant getParam(const QString& name) const override { return _params.value(name); }
     void setParam(const QString& name, const QVariant& value) override { _params[name] = value; }
 
     void start() override;
@@ -25,12 +24,11 @@ protected:
     /// Without an id, the address is the id.
     QueueLoaderBase(HttpRequest request, QString type, QString id);
 
-    /// These three are the steps of an attempt. One that throws an `Error` fails the attempt.
-    virtual void beginAttempt() { openStream(); }
-    virtual void receive(const QByteArray& chunk) = 0;
-    /// Called when the whole body has come; returns whether the result is ready. If not, the subclass calls `complete`
-    /// or `failAttempt` later.
-    virtual bool finishAttempt() { return true; }
+    /// These three are the steps of an attempt. One that throws an `Error` fails the attempt. The first calls
+    /// `openStream`, which leads to the other two, or else sees to `complete` or `failAttempt` itself.
+    virtual void beginAttempt() = 0;
+    virtual void receive(const QByteArray& /*chunk*/) {}
+    virtual void finishAttempt() {}
 
     void openStream();
     void complete();

@@ -11,8 +11,6 @@ class ExtensionContext {
 public:
     explicit ExtensionContext(QString extensionId) : _extensionId(std::move(extensionId)) {}
 
-    const QString& extensionId() const { return _extensionId; }
-
     QVariant call(const QString& functionName, const QVariantList& values = {}) const {
         trace(QString("%1: %2 called with %3 values").arg(_extensionId, functionName).arg(values.size()));
         return {};

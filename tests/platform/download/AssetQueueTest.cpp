@@ -68,22 +68,19 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
 }
 
-TEST_F(AssetQueueTest, LoadsPicturesFromFilesAndFromTheWeb) {
+TEST_F(AssetQueueTest, LoadsPicturesFromFiles) {
     const File file = sandbox.home("a 100% #1 photo.png");
     QImage picture(8, 6, QImage::Format_RGB32);
     picture.fill(Qt::red);
     picture.save(file.nativePath());
-    server.serve("/good", Reply::with(file.read()));
-    server.serve("/bad", Reply::with("<html>"));
+    sandbox.home("page.png").write("<html>");
 
     const auto local = add<ImageQueueLoader>(file.url());
-    const auto remote = add<ImageQueueLoader>(QUrl(server.url("good")));
-    add<ImageQueueLoader>(QUrl(server.url("bad")));
+    add<ImageQueueLoader>(sandbox.home("page.png").url());
     add<ImageQueueLoader>(sandbox.home("missing.png").url());
     run();
 
     EXPECT_EQ(local->image(), picture);
-    EXPECT_EQ(remote->image(), picture);
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
 }
 
