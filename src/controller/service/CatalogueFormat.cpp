@@ -31,11 +31,16 @@ std::optional<ImageReference> imageReference(const QJsonValue& value) {
 }
 
 std::optional<QString> activityId(const QJsonValue& entry) {
-    const QString id = textOf(entry["id"]);
-    // In a state path, "*" stands for any segment.
-    if (id.isEmpty() || id == "*" || !isPlainName(id) || std::ranges::count(AssetMapId::ALL, id) > 0)
+    const QString id = segmentId(entry);
+    if (id.isNull() || std::ranges::count(AssetMapId::ALL, id) > 0)
         return {};
     return id;
+}
+
+QString segmentId(const QJsonValue& owner) {
+    const QString id = textOf(owner["id"]);
+    // In a state path, "*" stands for any segment.
+    return id.isEmpty() || id == "*" || !isPlainName(id) ? QString() : id;
 }
 
 QString textOf(const QJsonValue& value) {

@@ -24,6 +24,9 @@ std::optional<ImageReference> imageReference(const QJsonValue& value);
 /// None when the entry is no object, or its id could not serve as a path segment and as an asset group of its own.
 std::optional<QString> activityId(const QJsonValue& entry);
 
+/// The null text when the id could not serve as a path segment.
+QString segmentId(const QJsonValue& owner);
+
 /// A text as it is, a number as its digits, anything else as the null text.
 QString textOf(const QJsonValue& value);
 

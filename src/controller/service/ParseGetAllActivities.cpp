@@ -12,7 +12,7 @@ namespace dorplet {
 namespace {
 
 using CatalogueFormat::imageReference;
-using CatalogueFormat::textOf;
+using CatalogueFormat::segmentId;
 
 /// Drops the fraction and keeps the low 32 bits.
 int toInt32(double number) {
@@ -94,7 +94,7 @@ void ParseGetAllActivities::addActivity(const QString& id, const QJsonValue& ent
     activity.setIntroduction(entry["introduction"]["copy"].toString(), introImage, introThumb);
 
     if (const QJsonValue video = entry["video"]; !video["src"].toString().isEmpty())
-        activity.setVideo(textOf(video["id"]), video["title"].toString(), addImage(video["thumb"]),
+        activity.setVideo(segmentId(video), video["title"].toString(), addImage(video["thumb"]),
                           video["src"].toString());
 
     for (const QJsonValue& step : entry["steps"].toArray()) {

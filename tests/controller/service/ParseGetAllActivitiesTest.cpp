@@ -1,4 +1,5 @@
 #include "controller/service/CatalogueRig.h"
+#include "model/ids/SecId.h"
 #include "support/ScriptedService.h"
 
 namespace dorplet {
@@ -69,6 +70,12 @@ TEST_F(CatalogueParser, SkipsUnusableEntriesAndTakesMistypedMembersAsEmpty) {
     EXPECT_EQ(activity->numSteps(), 2);
     EXPECT_EQ(groupOf("12"), QStringList());
     EXPECT_EQ(groupOf("UI").size(), 1);
+}
+
+TEST_F(CatalogueParser, AVideoLeadsToThePlayerWhateverItsId) {
+    parseEntries("{'id': 'a', 'video': {'id': '', 'src': 'film'}}, {'id': 'b', 'video': {'id': 'x/y', 'src': 'film'}}");
+    for (const char* id : {"a", "b"})
+        EXPECT_TRUE(NavState(SecId::VIDEO(model().getActivity(id)->video()->id)).contains(SecId::VIDEO("*"))) << id;
 }
 
 TEST_F(CatalogueParser, RecordsA32BitTimestampButOnlyOfACatalogue) {
