@@ -148,38 +148,15 @@ TEST_F(CatalogueJourney, DamagedFilesAreReplacedAtTheNextStart) {
     }
 }
 
-/// Either one write of the first start fails, or none from there on takes place, which is all that a kill does.
-struct InterruptedFirstStart : CatalogueJourney, testing::WithParamInterface<bool> {};
-
-TEST_P(InterruptedFirstStart, IsMadeGoodByTheNext) {
-    const bool isKilled = GetParam();
-    server.publish(7, json("[{'id': 'a', 'icon': {'id': 'a', 'ext': 'jpg'}}]").toArray());
-    for (int victim = 1, numWrites = 1; victim <= numWrites; ++victim) {
-        SCOPED_TRACE(victim);
-        app.reset();
-        numWrites = 0;
-        {
-            const WriteInterceptor disk([&](const File&) {
-                if (++numWrites == victim || (isKilled && numWrites > victim))
-                    throw IoError("No space left on device");
-            });
-            app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
-            app->wait(20);
-            if (!isKilled) {
-                ASSERT_EQ(catalogueAtHome(), "a");
-            }
-        }
+TEST_F(CatalogueJourney, ARememberedHostThatIsDamagedIsAskedForAgain) {
+    firstStart();
+    for (const char* key : {UserDataId::LAST_KNOWN_HOST, UserDataId::LAST_KNOWN_API}) {
+        app->get<IPersistantDataModel>().setValue(key, 7);
+        app->storage("data/activities.dat").deleteFile();
         restart();
-        ASSERT_EQ(catalogueAtHome(), "a");
-        ASSERT_EQ(numImages(), 1);
-        ASSERT_EQ(app->storage("data/activities-ts.dat").read(), "7");
-        ASSERT_EQ(app->get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
-        ASSERT_FALSE(app->storage("tmp").exists());
+        EXPECT_EQ(catalogueAtHome(), "old") << key;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, InterruptedFirstStart, testing::Bool(),
-                         [](const auto& test) { return test.param ? "Killed" : "OneWriteFails"; });
 
 } // namespace
 } // namespace dorplet

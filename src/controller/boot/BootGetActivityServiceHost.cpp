@@ -4,6 +4,7 @@
 #include "framework/logging/Log.h"
 #include "framework/persistence/IPersistantDataModel.h"
 #include "model/ids/UserDataId.h"
+#include "platform/download/QueueUrlParser.h"
 #include "service/ActivityService.h"
 #include "service/LocalDataStorageService.h"
 
@@ -32,7 +33,10 @@ void BootGetActivityServiceHost::execute() {
 }
 
 bool BootGetActivityServiceHost::mustAsk() const {
-    return _userData.getValue(UserDataId::UPGRADE_DETECTED).toBool() ||
+    // A damaged pair would otherwise be restored at every start, and no call would ever succeed again.
+    const bool knowsHost = QueueUrlParser(_userData.getValue(UserDataId::LAST_KNOWN_HOST).toString()).isValid() &&
+                           _userData.getValue(UserDataId::LAST_KNOWN_API).typeId() == QMetaType::QString;
+    return !knowsHost || _userData.getValue(UserDataId::UPGRADE_DETECTED).toBool() ||
            _userData.getValue(UserDataId::LAST_KNOWN_LOCALE) != _userData.getValue(UserDataId::ACTIVE_LOCALE);
 }
 
