@@ -40,6 +40,8 @@ Journey::Journey(Setup firstSetup) : setup(std::move(firstSetup)) {
         if (level >= LogLevel::Warn)
             _problems.append(message);
     });
+    if (setup.home.isEmpty())
+        setup.home = _temporaryHome.path();
     if (setup.service.isEmpty())
         startService();
     start();
@@ -169,7 +171,7 @@ void Journey::screenshot(const QString& name) {
 
 void Journey::start() {
     LaunchOptions options;
-    options.home = _home.path();
+    options.home = setup.home;
     options.screen = setup.screen;
     options.languages = QStringList{setup.language};
     options.platform = setup.platform;

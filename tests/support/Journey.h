@@ -27,6 +27,8 @@ public:
         QString logService;
         QString analyticsId;
         QString camera = "none";
+        /// A folder that outlasts the journey; empty for a temporary one.
+        QString home;
         quint32 seed = 1;
         /// With false the app is made but no time has passed, so its boot has yet to begin.
         bool boots = true;
@@ -114,7 +116,7 @@ public:
     VirtualScheduler& clock() { return _sandbox->clock; }
     Runtime& runtime() { return _sandbox->runtime; }
     Stage& stage() { return *_stage; }
-    File home(const QString& path = {}) const { return File(_home.path()).resolvePath(path); }
+    File home(const QString& path = {}) const { return File(setup.home).resolvePath(path); }
     File storage(const QString& path = {}) const { return home("storage").resolvePath(path); }
 
     Setup setup;
@@ -126,7 +128,7 @@ private:
     QPointF toScreen(QPointF point);
     void forEachObject(const std::function<void(DisplayObject&)>& visit);
 
-    QTemporaryDir _home;
+    QTemporaryDir _temporaryHome;
     std::unique_ptr<SampleService> _service;
     QUrl _serviceUrl;
     QStringList _sounds;
