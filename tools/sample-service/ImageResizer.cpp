@@ -45,7 +45,7 @@ QByteArray ImageResizer::resized(const QFileInfo& file, QSize size) {
                             .arg(size.width())
                             .arg(size.height())
                             .arg(file.fileTime(QFile::FileModificationTime).toMSecsSinceEpoch()) +
-                        file.filePath();
+                        file.canonicalFilePath();
     {
         const std::scoped_lock lock(_mutex);
         if (const QByteArray* known = _cache.object(key))

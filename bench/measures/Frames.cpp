@@ -1,0 +1,98 @@
+#include "bench/measures/Measures.h"
+#include "bench/support/Report.h"
+#include "bench/support/Rig.h"
+#include "model/ids/SecId.h"
+#include "support/Sandbox.h"
+#include "support/Tour.h"
+
+#include <QLoggingCategory>
+#include <QThread>
+#include <ctime>
+
+namespace dorplet {
+
+namespace {
+
+constexpr double BUDGET = 16;
+constexpr double FRAME = 1000.0 / 60;
+
+Q_LOGGING_CATEGORY(slowFrames, "bench", QtInfoMsg)
+
+double millisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// Times all that the app's thread does from one frame to the next. Make it after the window, which paints first.
+class FrameTimer : public Trackable {
+public:
+    FrameTimer() {
+        Scheduler::current().enterFrame.add(this, &FrameTimer::begin);
+        Scheduler::current().exitFrame.add(this, &FrameTimer::end);
+    }
+
+    Samples times;
+
+private:
+    /// Until here it counts processor time: virtual time waits for the workers, which the real app never does.
+    void begin() {
+        _handlers = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - _lastEnd;
+        _drawingSince = millisecondsOn(CLOCK_MONOTONIC);
+    }
+
+    void end() {
+        times.push_back(_handlers + millisecondsOn(CLOCK_MONOTONIC) - _drawingSince);
+        if (times.back() > BUDGET)
+            qCDebug(slowFrames, "%.1f ms, of which %.1f before drawing", times.back(), _handlers);
+        _lastEnd = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    }
+
+    double _lastEnd = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    double _handlers = 0;
+    double _drawingSince = 0;
+};
+
+/// An empty stage that changes its colour on every frame.
+Samples plainFrames() {
+    Sandbox sandbox;
+    Stage stage(SCREEN);
+    const StageWindow window(stage, "Bench", StageWindow::Renderer::Raster);
+    sandbox.clock.waitUntil([&] { return window.paintedFrames() > 0; });
+    const FrameTimer timer;
+    for (QRgb color = 0; color < 600; ++color) {
+        stage.setColor(color);
+        sandbox.clock.advance(FRAME);
+    }
+    return timer.times;
+}
+
+Samples tourFrames() {
+    const Service service;
+    WindowedJourney journey(service);
+    Journey& app = journey.app;
+    FrameTimer timer;
+
+    // Replies and video frames come in real time, so while they do the clock keeps to it.
+    app.clock().setWaitsForOutside(false);
+    app.clock().exitFrame.add(&timer, [&] {
+        const NavState state = app.state();
+        if (state.contains(SecId::FIRST_TIME_DOWNLOAD) || state.contains(SecId::VIDEO("*")))
+            QThread::usleep(static_cast<unsigned long>(1000 * std::max(0.0, FRAME - timer.times.back())));
+    });
+    Tour(app, [](const QString& sight) { qCDebug(slowFrames) << "reached" << sight; }).walk();
+    return timer.times;
+}
+
+} // namespace
+
+void measureFrames() {
+    const Samples tour = tourFrames();
+    const Samples plain = plainFrames();
+    const QString baseline = "a window filled with one colour";
+    report({QString("frame time, 99% of the tour's %1").arg(tour.size()), "ms", quantile(tour, 0.99),
+            quantile(plain, 0.99), baseline, BUDGET});
+    report({"frame time, the longest", "ms", quantile(tour, 1), quantile(plain, 1), baseline, 100});
+}
+
+} // namespace dorplet

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dorplet {
+
+/// Each prints its rows of the report, and throws when it cannot take them. bench/README.md says what they mean.
+void measureStart();
+void measureFrames();
+void measureIdle();
+void measureMemory();
+void measureDownload();
+
+} // namespace dorplet

@@ -1,0 +1,71 @@
+#include "bench/measures/Measures.h"
+#include "bench/support/LargeCatalogue.h"
+#include "bench/support/Report.h"
+#include "model/ActivityModel.h"
+#include "model/ids/SecId.h"
+#include "support/Tour.h"
+
+#include <QCoreApplication>
+
+namespace dorplet {
+
+namespace {
+
+constexpr int OPENED = 100;
+/// The readings are medians over this many activities, as the memory in use swings with each.
+constexpr int STRETCH = 10;
+/// What the readings differ by when nothing grows.
+constexpr double NOISE_MB = 2;
+
+double ownMegabytes(const QString& field) {
+    return megabytesOf(QCoreApplication::applicationPid(), field);
+}
+
+double barePeak() {
+    const Program window("bare-window");
+    waitForColor(Qt::white);
+    return megabytesOf(window.id(), "VmHWM");
+}
+
+void measurePeak() {
+    const double bare = barePeak();
+    const Service service;
+    WindowedJourney journey(service);
+    Tour(journey.app, [](const QString&) {}).walk(false);
+    report({"peak memory over the tour, without video", "MB", ownMegabytes("VmHWM"), bare, "a bare window", 200});
+}
+
+void measureGrowth() {
+    const LargeCatalogue catalogue(2 * STRETCH + OPENED);
+    WindowedJourney journey(catalogue.service());
+    Journey& app = journey.app;
+    app.toMainScreen();
+
+    int opened = 0;
+    const auto memoryWhileOpening = [&](int count) {
+        Samples readings;
+        for (const int end = opened + count; opened < end; ++opened) {
+            app.jumpTo(SecId::ALL_ACTIVITIES);
+            app.get<ActivityModel>().selectActivityById(LargeCatalogue::idOf(opened));
+            app.jumpTo(SecId::MAKER_ACTIVITY(LargeCatalogue::idOf(opened)));
+            app.waitFor(SecId::MAKER_ACTIVITY(LargeCatalogue::idOf(opened)));
+            readings.push_back(ownMegabytes("VmRSS"));
+        }
+        return median(readings);
+    };
+    memoryWhileOpening(STRETCH);
+    const double before = memoryWhileOpening(STRETCH);
+    memoryWhileOpening(OPENED - STRETCH);
+    const double after = memoryWhileOpening(STRETCH);
+    report({QString("memory after %1 more activities").arg(OPENED), "MB", after, before, "before them",
+            before + NOISE_MB});
+}
+
+} // namespace
+
+void measureMemory() {
+    measurePeak();
+    measureGrowth();
+}
+
+} // namespace dorplet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+namespace dorplet {
+
+/// A program of this build, watched from outside. It runs from its construction to its destruction.
+class Program {
+public:
+    explicit Program(const QString& name, const QStringList& arguments = {});
+    ~Program();
+
+    /// Since it was started.
+    double milliseconds() const { return static_cast<double>(_age.nsecsElapsed()) / 1e6; }
+    /// Reads on to the next line of its output that holds `text`. Throws an `Error` if none comes.
+    QString waitForLine(const QString& text);
+    /// The share of one core that its threads use over the next second, in percent.
+    double loadOverASecond();
+    qint64 id() const { return _process.processId(); }
+
+private:
+    QElapsedTimer _age;
+    QProcess _process;
+};
+
+/// A figure of a process's status in megabytes: "VmRSS" is what it holds now, and "VmHWM" the most it has held.
+double megabytesOf(qint64 processId, const QString& field);
+
+/// Runs a tool of the system to its end. Throws an `Error` if it fails.
+void runTool(const QString& name, const QStringList& arguments);
+
+} // namespace dorplet
