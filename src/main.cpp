@@ -2,6 +2,7 @@
 #include "platform/core/RealScheduler.h"
 #include "platform/display/StageWindow.h"
 #include "platform/runtime/Desktop.h"
+#include "platform/runtime/Heap.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ int run(const LaunchOptions& options, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    prepareHeapForBitmaps();
     try {
         const LaunchOptions options = LaunchOptions::parse(QStringList(argv + 1, argv + argc));
         if (!options.showHelp)
