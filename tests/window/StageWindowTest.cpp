@@ -92,6 +92,13 @@ TEST_P(StageWindowTest, ShowsThePictureThatABitmapGets) {
     EXPECT_TRUE(stage.surface().driverDescription().contains("software"));
 }
 
+TEST_P(StageWindowTest, ShowsItsFirstPictureBeforeTheBootMayBegin) {
+    std::optional<int> paintedByThen;
+    gpu.addEventListener(GpuDisplay::ROOT_CREATED, this, [&] { paintedByThen = window.paintedFrames(); });
+    ASSERT_TRUE(runUntil([&] { return paintedByThen.has_value(); }));
+    EXPECT_GT(*paintedByThen, 0);
+}
+
 TEST_P(StageWindowTest, PaintsNothingUntilARealClickChangesTheScene) {
     auto& offScreen = quad(root, {900, 0, 50, 50});
     ASSERT_TRUE(comesToShow(onButton, 0xFF0000));

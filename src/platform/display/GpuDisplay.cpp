@@ -11,10 +11,11 @@ GpuDisplay::GpuDisplay(std::shared_ptr<GpuSprite> root, Stage& nativeStage, cons
     nativeStage.addLayer(_stage, [this] { return stageToScreen(); });
     nativeStage.addLayer(_overlay, [this] { return stageToScreen(); });
     surface().addEventListener(CONTEXT_CREATE, this, [this](const Event& event) { dispatchEvent(event); });
-    callLater(this, [this] {
+    const auto announce = [this] {
         dispatchEvent(Event(ROOT_CREATED));
         surface().announceContext();
-    });
+    };
+    callLater(this, [this, announce] { surface().whenAvailable(this, announce); });
 }
 
 QTransform GpuDisplay::stageToScreen() const {

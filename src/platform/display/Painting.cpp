@@ -3,10 +3,42 @@
 #include "platform/display/Pixels.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace dorplet {
 
 namespace {
+
+/// A strip stays in the processor's cache while one layer after another is laid on it.
+constexpr int STRIP_HEIGHT = 32;
+/// Less than this is not worth waking a thread for.
+constexpr qint64 PIXELS_PER_THREAD = 400'000;
+
+std::vector<QRect> stripsOf(const std::vector<QRect>& region) {
+    std::vector<QRect> strips;
+    for (const QRect& rect : region) {
+        for (int top = rect.top(); top <= rect.bottom(); top += STRIP_HEIGHT)
+            strips.push_back(QRect(rect.left(), top, rect.width(), STRIP_HEIGHT) & rect);
+    }
+    return strips;
+}
+
+/// Runs `work` on threads of Qt's own pool and waits for them. Anywhere else, Qt's painter would split each stroke
+/// among those threads, which costs more than it gains.
+void runOnPool(qint64 threadsWanted, const std::function<void()>& work) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = static_cast<int>(std::min<qint64>(threadsWanted, pool.maxThreadCount()));
+    // Shared: a thread may still be inside `release` when the wait ends.
+    const auto finished = std::make_shared<QSemaphore>();
+    for (int thread = 0; thread < threads; ++thread) {
+        pool.start([&work, finished] {
+            work();
+            finished->release();
+        });
+    }
+    finished->acquire(threads);
+}
 
 QImage layerOf(const DrawItems& items, const QRect& region) {
     QImage layer(region.size(), QImage::Format_ARGB32_Premultiplied);
@@ -27,13 +59,9 @@ QImage maskedLayerOf(const MaskedGroup& group, const QRect& region) {
     return layer;
 }
 
-/// Strip by strip, which keeps the layers small enough for the processor's cache.
 void paintGroup(QPainter& painter, const MaskedGroup& group, const QRect& region) {
-    constexpr int STRIP_HEIGHT = 64;
-    for (int top = region.top(); top <= region.bottom(); top += STRIP_HEIGHT) {
-        const QRect strip = QRect(region.left(), top, region.width(), STRIP_HEIGHT) & region;
+    for (const QRect& strip : stripsOf({region}))
         painter.drawImage(strip.topLeft(), maskedLayerOf(group, strip));
-    }
 }
 
 bool needsSmoothing(const DrawItem& item) {
@@ -70,6 +98,23 @@ void paintItems(QPainter& painter, const DrawItems& items, const QRect& region) 
             painter.setTransform(base);
         }
     }
+}
+
+void paintItems(QImage& target, const DrawItems& items, const std::vector<QRect>& region) {
+    const std::vector<QRect> strips = stripsOf(region);
+    qint64 pixels = 0;
+    for (const QRect& rect : region)
+        pixels += qint64{rect.width()} * rect.height();
+
+    uchar* const bits = target.bits();
+    std::atomic<std::size_t> taken = 0;
+    runOnPool(1 + pixels / PIXELS_PER_THREAD, [&] {
+        // An image takes one painter at a time, so each thread has its own on the same memory.
+        QImage canvas(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+        QPainter painter(&canvas);
+        for (std::size_t index = taken++; index < strips.size(); index = taken++)
+            paintItems(painter, items, strips[index]);
+    });
 }
 
 } // namespace dorplet

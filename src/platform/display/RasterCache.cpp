@@ -13,6 +13,10 @@ constexpr double RASTER_LIFE_MS = 10'000;
 /// Longer than any frame run takes to come round.
 constexpr double EXPANSION_LIFE_MS = 3000;
 constexpr double VARIANT_LIFE_MS = 1000;
+/// Once the bitmaps take more than this, only those of the last few frames are kept.
+constexpr qint64 ROOMY_BYTES = 40'000'000;
+constexpr double CROWDED_LIFE_MS = 50;
+constexpr qint64 LARGE_RASTER_BYTES = 500'000;
 /// Longer than a clip holds a frame.
 constexpr double SCALE_AT_REST_MS = 200;
 /// Bitmaps that only sharpen or speed up the picture wait for the next frame once this many pixels are made.
@@ -20,6 +24,8 @@ constexpr qint64 PIXELS_PER_FRAME = 300'000;
 /// Longer than a clip shows a frame, so that those are not all kept twice.
 constexpr double RESAMPLE_AFTER_MS = 60;
 constexpr double LARGEST_RESAMPLING = 3e6;
+/// In pixels. Art that fills the screen already gets no room to grow.
+constexpr double LARGEST_GROWING_ART = 2e6;
 constexpr double LONGEST_SIDE = 4096;
 
 std::pair<int, int> keyOf(QSizeF scale) {
@@ -84,16 +90,35 @@ void RasterCache::beginFrame(double milliseconds) {
     _animated = true;
     _pixelsThisFrame = 0;
 
-    dropUnseenSince(_expansions, lastFrame - EXPANSION_LIFE_MS);
-    dropUnseenSince(_variants, lastFrame - VARIANT_LIFE_MS);
-    std::erase_if(_resamplings, [lastFrame](const auto& entry) {
-        return entry.second.lastSeen < lastFrame - (entry.second.image.isNull() ? 0 : VARIANT_LIFE_MS);
+    const bool isCrowded = bytesHeld() > ROOMY_BYTES;
+    const auto oldest = [&](double life) { return lastFrame - (isCrowded ? CROWDED_LIFE_MS : life); };
+    dropUnseenSince(_expansions, oldest(EXPANSION_LIFE_MS));
+    dropUnseenSince(_variants, oldest(VARIANT_LIFE_MS));
+    std::erase_if(_resamplings, [&](const auto& entry) {
+        return entry.second.lastSeen < (entry.second.image.isNull() ? lastFrame : oldest(VARIANT_LIFE_MS));
     });
     for (auto& [art, renderings] : _arts) {
-        dropUnseenSince(renderings.made, lastFrame - RASTER_LIFE_MS);
+        // Small ones free little, and may have been slow to draw.
+        std::erase_if(renderings.made, [&](const auto& entry) {
+            const bool isLarge = entry.second.raster.image.sizeInBytes() > LARGE_RASTER_BYTES;
+            return entry.second.lastSeen < (isLarge ? oldest(RASTER_LIFE_MS) : lastFrame - RASTER_LIFE_MS);
+        });
         dropUnseenSince(renderings.wished, lastFrame);
     }
     std::erase_if(_arts, [](const auto& entry) { return entry.first.use_count() == 1 || entry.second.made.empty(); });
+}
+
+qint64 RasterCache::bytesHeld() const {
+    qint64 bytes = 0;
+    for (const auto& [runs, expansion] : _expansions)
+        bytes += expansion.image.sizeInBytes();
+    for (const auto& [key, resampling] : _resamplings)
+        bytes += resampling.image.sizeInBytes();
+    for (const auto& [art, renderings] : _arts) {
+        for (const auto& [scale, rendering] : renderings.made)
+            bytes += rendering.raster.image.sizeInBytes();
+    }
+    return bytes;
 }
 
 RasterCache::Raster RasterCache::rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale) {
@@ -117,6 +142,8 @@ RasterCache::Rendering& RasterCache::renderingFor(const VectorArt& art, Renderin
         if (canStandIn(other.scale, scale))
             return other;
     }
+    if (art.bounds.width() * scale.width() * art.bounds.height() * scale.height() > LARGEST_GROWING_ART)
+        return render(art, renderings, scale);
     return render(art, renderings, {roundedUp(scale.width()), roundedUp(scale.height())});
 }
 

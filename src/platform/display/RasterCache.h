@@ -11,7 +11,7 @@ namespace dorplet {
 class RunLengthImage;
 
 /// The bitmaps made for drawing: rasters of vector art, and variants and resamplings of images. Those long unseen are
-/// freed.
+/// freed, and sooner when there are many.
 class RasterCache {
 public:
     struct Raster {
@@ -70,6 +70,8 @@ private:
     using VariantKey = std::tuple<qint64, int, int, int, int, QRgb, bool, int>;
     using ResamplingKey = std::tuple<qint64, int, int, int, int, int, int>;
 
+    /// Without the variants, most of which share the memory of their image.
+    qint64 bytesHeld() const;
     Rendering& renderingFor(const VectorArt& art, Renderings& renderings, QSizeF scale);
     Rendering& render(const VectorArt& art, Renderings& renderings, QSizeF scale);
 

@@ -26,7 +26,18 @@ std::vector<QRect> StageView::update(QSize target) {
 void StageView::paint(QPainter& painter, const std::vector<QRect>& region) {
     for (const QRect& rect : region)
         paintItems(painter, _items, rect);
-    ++_paintedFrames;
+    countFrame();
+}
+
+void StageView::paint(QImage& target, const std::vector<QRect>& region) {
+    paintItems(target, _items, region);
+    countFrame();
+}
+
+void StageView::countFrame() {
+    // Later, when the picture has gone to the screen.
+    if (++_paintedFrames == 1)
+        callLater(&_stage, [&stage = _stage] { stage.surface().windowHasPainted(); });
 }
 
 QRect StageView::screenRect() const {

@@ -19,9 +19,11 @@ public:
     /// Looks at the stage anew, and tells which parts of the picture have changed since the last look.
     std::vector<QRect> update(QSize target);
     void paint(QPainter& painter, const std::vector<QRect>& region);
+    void paint(QImage& target, const std::vector<QRect>& region);
     int paintedFrames() const { return _paintedFrames; }
 
 private:
+    void countFrame();
     QRect screenRect() const;
     QTransform fitted() const;
 

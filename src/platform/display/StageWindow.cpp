@@ -126,7 +126,11 @@ private:
         for (const QRect& rect : region)
             changed += fromPixels.mapRect(QRectF(rect)).toAlignedRect();
         _store.beginPaint(changed);
-        paintOn(_store.paintDevice(), region);
+        auto* const bitmap = dynamic_cast<QImage*>(_store.paintDevice());
+        if (bitmap && bitmap->size() == pixels().size())
+            _view.paint(*bitmap, region);
+        else
+            paintOn(_store.paintDevice(), region);
         _store.endPaint();
         _store.flush(changed);
     }
@@ -193,6 +197,7 @@ StageWindow::StageWindow(Stage& stage, const QString& title, Renderer renderer)
         _window = std::make_unique<RasterWindow>(*_view, *this);
         stage.surface().setDriverDescription("Raster, in software");
     }
+    stage.surface().waitForWindow();
     _window->setTitle(title);
     _window->resize(stage.size() / _window->devicePixelRatio());
     _window->show();

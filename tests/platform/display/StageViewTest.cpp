@@ -15,8 +15,7 @@ struct StageViewTest : testing::Test, Scene {
     std::vector<QRect> nextFrame() {
         clock.advance(16);
         const std::vector<QRect> changed = view.update(canvas.size());
-        QPainter painter(&canvas);
-        view.paint(painter, changed);
+        view.paint(canvas, changed);
         return changed;
     }
 
@@ -64,6 +63,20 @@ TEST_F(StageViewTest, PartialRepaintsAddUpToTheWholePicture) {
         nextFrame();
         ASSERT_EQ(canvas, stage.screenshot()) << "frame " << frame;
     }
+}
+
+TEST_F(StageViewTest, SeveralThreadsPaintWhatOnePainterDoes) {
+    for (int i = 0; i < 6; ++i) {
+        quad(root, {i * 50.0, i * 30.0, 200, 150}, 0x204060 * i).setAlpha(0.6);
+        overlay.emplace<VectorShape>(discArt({i * 55.0, 40, 90, 220}, 0x123456 * i));
+    }
+    canvas = QImage(1600, 1200, QImage::Format_RGB32);
+    nextFrame();
+
+    QImage byOne(canvas.size(), canvas.format());
+    QPainter painter(&byOne);
+    view.paint(painter, {byOne.rect()});
+    EXPECT_EQ(canvas, byOne);
 }
 
 TEST_F(StageViewTest, AnImageLooksTheSameOnceItIsKeptStretched) {
@@ -125,6 +138,24 @@ TEST_F(StageViewTest, VectorArtIsPaintedSeldomEndsUpSharpAndIsFreedWhenLongUnsee
         nextFrame();
         EXPECT_EQ(paintings, repaintings) << framesUnseen;
     }
+}
+
+TEST_F(StageViewTest, LargeBitmapsMakeRoomSoonWhenThereAreMany) {
+    const auto unseenArtIsKept = [&](int count) {
+        int paintings = 0;
+        auto& group = overlay.emplace<ClassicSprite>();
+        for (int made = 0; made < count; ++made)
+            group.emplace<VectorShape>(
+                std::make_shared<VectorArt>(VectorArt{{0, 0, 2000, 2000}, [&](QPainter&) { ++paintings; }}));
+        for (const bool visible : {true, false, true}) {
+            group.setVisible(visible);
+            runFrames(10);
+        }
+        group.removeFromParent();
+        return paintings == count;
+    };
+    EXPECT_TRUE(unseenArtIsKept(1));
+    EXPECT_FALSE(unseenArtIsKept(4));
 }
 
 } // namespace
