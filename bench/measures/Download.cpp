@@ -2,9 +2,13 @@
 #include "bench/support/LargeCatalogue.h"
 #include "bench/support/Report.h"
 #include "controller/service/CatalogueImages.h"
-#include "model/ids/SecId.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace dorplet {
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -34,13 +38,20 @@ double curlMilliseconds(const LargeCatalogue& catalogue) {
     return static_cast<double>(timer.elapsed());
 }
 
-/// From the download panel's request for the catalogue until the app has stored it.
+void waitForFile(const QString& path) {
+    for (const QDeadlineTimer deadline(2min); !QFile::exists(path); QThread::msleep(5)) {
+        if (deadline.hasExpired())
+            throw Error("The app never made " + path);
+    }
+}
+
+/// From when the app has the list, as curl has, until it has put every image in its place and stored the catalogue.
 double appMilliseconds(const LargeCatalogue& catalogue) {
     const QTemporaryDir home;
-    RealApp app(catalogue.service(), home);
-    app.waitForLine("get_all_activities/");
+    const RealApp app(catalogue.service(), home, Program::Log::Silent);
+    waitForFile(home.filePath("storage/tmp"));
     const double start = app.milliseconds();
-    app.waitForLine("Update succeeded");
+    waitForFile(home.filePath("storage/data/activities.dat"));
     return app.milliseconds() - start;
 }
 

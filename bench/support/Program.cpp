@@ -24,9 +24,9 @@ double cpuMilliseconds(qint64 processId) {
 
 } // namespace
 
-Program::Program(const QString& name, const QStringList& arguments) {
+Program::Program(const QString& name, const QStringList& arguments, Log log) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_LOGGING_RULES", "dorplet.debug=true");
+    environment.insert("QT_LOGGING_RULES", log == Log::Printed ? "dorplet.debug=true" : "");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     _process.setProcessEnvironment(environment);
     _process.setProcessChannelMode(QProcess::MergedChannels);

@@ -8,7 +8,10 @@ namespace dorplet {
 /// A program of this build, watched from outside. It runs from its construction to its destruction.
 class Program {
 public:
-    explicit Program(const QString& name, const QStringList& arguments = {});
+    /// Whether the app prints its log, at a small cost for each line.
+    enum class Log { Silent, Printed };
+
+    explicit Program(const QString& name, const QStringList& arguments = {}, Log log = Log::Silent);
     ~Program();
 
     /// Since it was started.

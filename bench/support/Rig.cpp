@@ -14,9 +14,11 @@ Service::Service(const QString& catalogue)
     : _program("sample-service", {"--catalogue", catalogue, "--port", "0"}),
       _url(_program.waitForLine("Serving").section(' ', -1)) {}
 
-RealApp::RealApp(const Service& service, const QTemporaryDir& home)
-    : Program("dorplet", {"--service", service.url(), "--home", home.path(), "--renderer", "raster", "--language",
-                          "en-GB", "--screen", QString("%1x%2").arg(SCREEN.width()).arg(SCREEN.height())}) {}
+RealApp::RealApp(const Service& service, const QTemporaryDir& home, Log log)
+    : Program("dorplet",
+              {"--service", service.url(), "--home", home.path(), "--renderer", "raster", "--language", "en-GB",
+               "--screen", QString("%1x%2").arg(SCREEN.width()).arg(SCREEN.height())},
+              log) {}
 
 WindowedJourney::WindowedJourney(const Service& service)
     : app({.screen = SCREEN,

@@ -24,7 +24,7 @@ private:
 /// The executable as it ships.
 class RealApp : public Program {
 public:
-    RealApp(const Service& service, const QTemporaryDir& home);
+    RealApp(const Service& service, const QTemporaryDir& home, Log log = Log::Printed);
 
     /// Waits until the navigator grants the state, or one that begins so.
     void waitForState(const QString& path) { waitForLine("Tracking: " + path); }
