@@ -14,7 +14,7 @@ constexpr double RASTER_LIFE_MS = 10'000;
 constexpr double EXPANSION_LIFE_MS = 3000;
 constexpr double VARIANT_LIFE_MS = 1000;
 /// Once the bitmaps take more than this, only those of the last few frames are kept.
-constexpr qint64 ROOMY_BYTES = 40'000'000;
+constexpr qint64 ROOMY_BYTES = 36'000'000;
 constexpr double CROWDED_LIFE_MS = 50;
 constexpr qint64 LARGE_RASTER_BYTES = 500'000;
 /// Longer than a clip holds a frame.
@@ -79,6 +79,14 @@ void resampleStrip(QImage& target, const QRect& strip, const QImage& image, cons
 }
 
 template <class Map>
+qint64 bytesOf(const Map& entries) {
+    qint64 bytes = 0;
+    for (const auto& [key, entry] : entries)
+        bytes += entry.image.sizeInBytes();
+    return bytes;
+}
+
+template <class Map>
 void dropUnseenSince(Map& entries, double time) {
     std::erase_if(entries, [time](const auto& entry) { return entry.second.lastSeen < time; });
 }
@@ -90,7 +98,11 @@ void RasterCache::beginFrame(double milliseconds) {
     _animated = true;
     _pixelsThisFrame = 0;
 
-    const bool isCrowded = bytesHeld() > ROOMY_BYTES;
+    const qint64 needed = bytesNeeded();
+    _hasRoomToResample = needed < ROOMY_BYTES;
+    if (!_hasRoomToResample)
+        _resamplings.clear();
+    const bool isCrowded = needed + bytesOf(_resamplings) > ROOMY_BYTES;
     const auto oldest = [&](double life) { return lastFrame - (isCrowded ? CROWDED_LIFE_MS : life); };
     dropUnseenSince(_expansions, oldest(EXPANSION_LIFE_MS));
     dropUnseenSince(_variants, oldest(VARIANT_LIFE_MS));
@@ -108,12 +120,8 @@ void RasterCache::beginFrame(double milliseconds) {
     std::erase_if(_arts, [](const auto& entry) { return entry.first.use_count() == 1 || entry.second.made.empty(); });
 }
 
-qint64 RasterCache::bytesHeld() const {
-    qint64 bytes = 0;
-    for (const auto& [runs, expansion] : _expansions)
-        bytes += expansion.image.sizeInBytes();
-    for (const auto& [key, resampling] : _resamplings)
-        bytes += resampling.image.sizeInBytes();
+qint64 RasterCache::bytesNeeded() const {
+    qint64 bytes = bytesOf(_expansions);
     for (const auto& [art, renderings] : _arts) {
         for (const auto& [scale, rendering] : renderings.made)
             bytes += rendering.raster.image.sizeInBytes();
@@ -175,7 +183,7 @@ QImage RasterCache::variantOf(const QImage& image, const Variant& variant) {
 
 QImage RasterCache::resampledOf(const QImage& image, const QRectF& rect) {
     const QRect pixels = pixelsOf(rect);
-    if (!_resamples || pixels.isEmpty() || rect.width() * rect.height() > LARGEST_RESAMPLING)
+    if (!_resamples || !_hasRoomToResample || pixels.isEmpty() || rect.width() * rect.height() > LARGEST_RESAMPLING)
         return {};
     const auto finely = [](double length) { return qRound(length * 64); };
     const ResamplingKey key{image.cacheKey(),     finely(rect.x() - pixels.x()), finely(rect.y() - pixels.y()),

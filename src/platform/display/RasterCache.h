@@ -70,8 +70,8 @@ private:
     using VariantKey = std::tuple<qint64, int, int, int, int, QRgb, bool, int>;
     using ResamplingKey = std::tuple<qint64, int, int, int, int, int, int>;
 
-    /// Without the variants, most of which share the memory of their image.
-    qint64 bytesHeld() const;
+    /// Without the resamplings, which only save time, and the variants, most of which share their image's memory.
+    qint64 bytesNeeded() const;
     Rendering& renderingFor(const VectorArt& art, Renderings& renderings, QSizeF scale);
     Rendering& render(const VectorArt& art, Renderings& renderings, QSizeF scale);
 
@@ -80,6 +80,7 @@ private:
     std::map<VariantKey, MadeVariant> _variants;
     std::map<ResamplingKey, Resampling> _resamplings;
     bool _resamples = false;
+    bool _hasRoomToResample = true;
     bool _animated = false;
     double _now = 0;
     qint64 _pixelsThisFrame = 0;
