@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release, and prints its measures beside their baselines and goals.
-# Arguments choose among them: bench/run.sh start frames idle memory download
+# Arguments choose among them: bench/run.sh start frames idle memory growth download
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh

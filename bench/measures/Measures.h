@@ -7,6 +7,7 @@ void measureStart();
 void measureFrames();
 void measureIdle();
 void measureMemory();
+void measureGrowth();
 void measureDownload();
 
 } // namespace dorplet

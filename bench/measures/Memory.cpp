@@ -27,7 +27,9 @@ double barePeak() {
     return megabytesOf(window.id(), "VmHWM");
 }
 
-void measurePeak() {
+} // namespace
+
+void measureMemory() {
     const double bare = barePeak();
     const Service service;
     WindowedJourney journey(service);
@@ -59,13 +61,6 @@ void measureGrowth() {
     const double after = memoryWhileOpening(STRETCH);
     report({QString("memory after %1 more activities").arg(OPENED), "MB", after, before, "before them",
             before + NOISE_MB});
-}
-
-} // namespace
-
-void measureMemory() {
-    measurePeak();
-    measureGrowth();
 }
 
 } // namespace dorplet
