@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/GpuTexture.h"
 #include "platform/display/VectorArt.h"
 
 #include <QImage>
@@ -11,6 +12,12 @@ inline QImage filledImage(QSize size, QRgb rgb) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(rgb));
     return image;
+}
+
+inline GpuTexture textureOf(const QImage& image, double scale = 1) {
+    GpuTexture texture;
+    texture.supply({image, scale});
+    return texture;
 }
 
 inline std::shared_ptr<const VectorArt> discArt(const QRectF& bounds, QRgb rgb) {

@@ -31,7 +31,7 @@ struct StageWindowTest : testing::TestWithParam<Renderer>, Scene {
         painter.setRenderHint(QPainter::Antialiasing);
         discArt({0, 0, 80, 80}, 0xF0A030)->paint(painter);
         painter.end();
-        const GpuTexture disc = GpuTexture::fromImage(art);
+        const GpuTexture disc = textureOf(art);
 
         auto& frame = root.emplace<NineSliceImage>(disc, QRectF(40, 40, 1, 1));
         frame.setPosition(20, 20);

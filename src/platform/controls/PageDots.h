@@ -13,7 +13,6 @@ public:
     PageDots(int pageCount, GpuTexture selectedSymbol, GpuTexture normalSymbol, double gap);
 
     int pageCount() const { return static_cast<int>(_dots.size()); }
-    int selectedIndex() const { return _selectedIndex; }
     void setSelectedIndex(int index);
 
     /// The selection has changed, by a tap or by `setSelectedIndex`.

@@ -20,8 +20,7 @@ void ListenerList::insert(Listener listener) {
     };
     if (listener.identity && std::ranges::any_of(_listeners, isSame))
         return;
-    const auto place = std::ranges::upper_bound(_listeners, listener.priority, std::greater(), &Listener::priority);
-    _listeners.insert(place, std::make_shared<Listener>(std::move(listener)));
+    _listeners.push_back(std::make_shared<Listener>(std::move(listener)));
 }
 
 void ListenerList::notify(const void* values) {

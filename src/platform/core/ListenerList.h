@@ -36,7 +36,6 @@ protected:
         Trackable::Watch watch;
         Identity identity;
         bool once = false;
-        int priority = 0;
         std::function<void(const void* values)> call;
         bool removed = false;
 

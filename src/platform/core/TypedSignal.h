@@ -14,12 +14,12 @@ class TypedSignal : public ListenerList {
 public:
     template <class Owner, class Function>
     void add(Owner* owner, Function function) {
-        listen(owner, std::move(function), false, 0);
+        listen(owner, std::move(function), false);
     }
 
     template <class Owner, class Function>
     void addOnce(Owner* owner, Function function) {
-        listen(owner, std::move(function), true, 0);
+        listen(owner, std::move(function), true);
     }
 
     void dispatch(const Values&... values) {
@@ -27,28 +27,21 @@ public:
         notify(&payload);
     }
 
-protected:
+private:
+    using Payload = std::tuple<const Values&...>;
+
     template <class Owner, class Function>
-    void listen(Owner* owner, Function function, bool once, int priority) {
+    void listen(Owner* owner, Function function, bool once) {
         const Identity identity = identify(function);
         auto call = [listener = guarded(owner, std::move(function))](const void* payload) mutable {
             std::apply(listener, *static_cast<const Payload*>(payload));
         };
-        insert({owner, owner->watch(), identity, once, priority, std::move(call)});
+        insert({owner, owner->watch(), identity, once, std::move(call)});
     }
-
-private:
-    using Payload = std::tuple<const Values&...>;
 };
 
-/// A signal whose listeners may ask to be called ahead of the others.
+/// The type of the device's signals. All their listeners rank alike, so they too are called in the order of adding.
 template <class... Values>
-class PriorityTypedSignal : public TypedSignal<Values...> {
-public:
-    template <class Owner, class Function>
-    void addWithPriority(Owner* owner, Function function, int priority) {
-        this->listen(owner, std::move(function), false, priority);
-    }
-};
+using PriorityTypedSignal = TypedSignal<Values...>;
 
 } // namespace dorplet

@@ -9,7 +9,6 @@ namespace dorplet {
 /// A rectangle of one colour, 0xRRGGBB.
 class FilledRectangle : public DisplayObject {
 public:
-    QRgb color() const { return _color; }
     void setColor(QRgb rgb) { _color = rgb & RGB_MASK; }
 
 protected:

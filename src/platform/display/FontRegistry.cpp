@@ -43,10 +43,6 @@ void FontRegistry::registerFont(const QString& name, const QString& path, const 
     fonts().byName.insert(name, face);
 }
 
-bool FontRegistry::isRegistered(const QString& name) {
-    return fonts().byName.contains(name);
-}
-
 QFont FontRegistry::font(const QString& name, int pixelSize, bool bold) {
     const Face face = fonts().byName.value(name, {name});
     QFont font(face.family);

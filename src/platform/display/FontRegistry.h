@@ -10,7 +10,6 @@ class FontRegistry {
 public:
     /// Registers a font file or resource; `family` picks one face of a collection. Throws `IoError` if it is no font.
     static void registerFont(const QString& name, const QString& path, const QString& family = {});
-    static bool isRegistered(const QString& name);
 
     /// A name that was not registered is taken for a family of the system. A bold face is not made bolder.
     static QFont font(const QString& name, int pixelSize, bool bold = false);

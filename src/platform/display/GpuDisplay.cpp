@@ -24,13 +24,11 @@ QTransform GpuDisplay::stageToScreen() const {
 }
 
 void GpuDisplay::start() {
-    _started = true;
     _nativeStage.setSuspended(false);
     Scheduler::current().enterFrame.add(this, &GpuDisplay::advance);
 }
 
 void GpuDisplay::stop() {
-    _started = false;
     _nativeStage.setSuspended(true);
     Scheduler::current().enterFrame.remove(this);
 }

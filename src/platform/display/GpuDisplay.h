@@ -35,7 +35,6 @@ public:
     void start();
     /// Halts the juggler, the drawing and the touches until the next `start`.
     void stop();
-    bool isStarted() const { return _started; }
 
 private:
     void advance(double seconds) { _juggler.advanceTime(seconds); }
@@ -46,7 +45,6 @@ private:
     GpuStage _stage;
     ClassicOverlay _overlay;
     std::shared_ptr<GpuSprite> _root;
-    bool _started = false;
 };
 
 } // namespace dorplet

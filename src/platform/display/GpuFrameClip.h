@@ -21,7 +21,6 @@ public:
 
     bool loop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }
-    double fps() const { return _fps; }
     int numFrames() const { return static_cast<int>(_frames.size()); }
     /// In seconds.
     double totalTime() const { return numFrames() / _fps; }

@@ -17,7 +17,6 @@ public:
     void readjustSize() { _size = texture().size(); }
 
     /// The tint, 0xRRGGBB, by which the texture's colours are multiplied.
-    QRgb color() const { return _color; }
     void setColor(QRgb rgb) { _color = rgb & RGB_MASK; }
 
 protected:

@@ -17,7 +17,6 @@ public:
 
     const TextFormat& textFormat() const;
     void setTextFormat(const TextFormat& format);
-    QRgb color() const { return textFormat().color; }
     void setColor(QRgb rgb);
     void setHAlign(HAlign align);
 

@@ -43,12 +43,6 @@ GpuTexture GpuTexture::fromColor(double width, double height, QRgb argb) {
     return texture;
 }
 
-GpuTexture GpuTexture::fromImage(const QImage& image, double scale) {
-    GpuTexture texture;
-    texture.supply({image, scale});
-    return texture;
-}
-
 QSizeF GpuTexture::size() const {
     return _state->size;
 }

@@ -34,7 +34,6 @@ public:
     /// A new texture without size or pixels, which draws nothing until it is supplied.
     GpuTexture();
     static GpuTexture fromColor(double width, double height, QRgb argb);
-    static GpuTexture fromImage(const QImage& image, double scale = 1);
 
     /// The natural size in stage units, which outlasts the pixels.
     QSizeF size() const;

@@ -25,10 +25,6 @@ Stage::Stage(QSize screenSize)
 
 Stage::~Stage() = default;
 
-double Stage::frameRate() const {
-    return Scheduler::current().frameRate();
-}
-
 void Stage::setFrameRate(double framesPerSecond) {
     Scheduler::current().setFrameRate(framesPerSecond);
 }

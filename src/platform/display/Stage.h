@@ -29,7 +29,6 @@ public:
     Options& options() { return _options; }
     /// What shows where nothing is drawn, 0xRRGGBB; at first black.
     void setColor(QRgb rgb) { _color = rgb; }
-    double frameRate() const;
     void setFrameRate(double framesPerSecond);
     DisplayObject* focus() const { return _focus.lock().get(); }
     void setFocus(DisplayObject* object);

@@ -7,7 +7,6 @@
 #include <QBackingStore>
 #include <QDir>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -204,10 +203,6 @@ StageWindow::StageWindow(Stage& stage, const QString& title, Renderer renderer)
 }
 
 StageWindow::~StageWindow() = default;
-
-void StageWindow::setIcon(const QImage& icon) {
-    _window->setIcon(QPixmap::fromImage(icon));
-}
 
 int StageWindow::paintedFrames() const {
     return _view->paintedFrames();

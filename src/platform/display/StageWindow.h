@@ -17,7 +17,6 @@ public:
     StageWindow(Stage& stage, const QString& title, Renderer renderer = Renderer::Auto);
     ~StageWindow();
 
-    void setIcon(const QImage& icon);
     /// How often the window has been painted; a still picture adds nothing.
     int paintedFrames() const;
 

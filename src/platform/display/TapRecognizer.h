@@ -14,7 +14,6 @@ public:
 
     explicit TapRecognizer(DisplayObject& target);
 
-    DisplayObject& target() const { return _target; }
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
 

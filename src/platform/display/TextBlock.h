@@ -15,7 +15,6 @@ public:
 
     /// The box, after it has followed the text.
     QRectF box;
-    QRectF textBounds;
     QStringList lines;
     double fontSize = 0;
     std::shared_ptr<const VectorArt> art;

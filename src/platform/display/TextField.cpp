@@ -34,10 +34,6 @@ void TextField::setAutoScale(bool shrinks) {
     change([&](TextSetting& setting) { setting.shrinks = shrinks; });
 }
 
-QRectF TextField::textBounds() const {
-    return block().textBounds;
-}
-
 QStringList TextField::shownLines() const {
     return block().lines;
 }

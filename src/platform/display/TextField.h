@@ -24,8 +24,6 @@ public:
     /// Shrinks the letters until the whole text fits the box, with no word broken.
     void setAutoScale(bool shrinks);
 
-    /// The room that the lines take, in the field's own coordinates.
-    QRectF textBounds() const;
     /// The lines that are drawn, and the size of their largest letters.
     QStringList shownLines() const;
     double shownFontSize() const;

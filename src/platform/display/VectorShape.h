@@ -11,8 +11,6 @@ class VectorShape : public DisplayObject {
 public:
     explicit VectorShape(std::shared_ptr<const VectorArt> art);
 
-    const std::shared_ptr<const VectorArt>& art() const { return _art; }
-
 protected:
     QRectF contentBounds(const QTransform& transform) const override { return transform.mapRect(_art->bounds); }
     void draw(DrawList& list) const override;

@@ -24,7 +24,6 @@ public:
     ~Camera();
 
     QSize size() const { return _size; }
-    double fps() const { return _fps; }
     /// Takes effect at `start`. The frames get the shape of `size`, which is a lower bound for the capture's own.
     void setMode(QSize size, double fps);
 

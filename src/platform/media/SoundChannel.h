@@ -17,7 +17,6 @@ public:
     /// In milliseconds; it stays where the channel stopped.
     double position() const;
 
-    const SoundTransform& transform() const { return _transform; }
     void setTransform(const SoundTransform& transform);
 
     /// How loud the last moment was, from 0 to 1, with this channel's transform; 0 once it is over.

@@ -96,12 +96,13 @@ TEST(GpuAppRoot, CompletesOnceWhetherTheQueueEndsBeforeOrAfterTheContextComes) {
         app.get<StartupCompleteSignal>().dispatch();
         EXPECT_EQ(record().events, QStringList({"slow step", "mapping", "complete"})) << stepDelay;
         EXPECT_EQ(app.get<BootHasTriggered>().value, stepDelay == 0);
-        EXPECT_EQ(app.stage.frameRate(), 60);
+        EXPECT_EQ(Scheduler::current().frameRate(), 60);
     }
 }
 
 TEST(GpuAppRoot, HalvesTheFrameRateForASoftwareRenderer) {
-    EXPECT_EQ(SmallApp(0, "A SoftWare rasteriser").stage.frameRate(), 30);
+    const SmallApp app(0, "A SoftWare rasteriser");
+    EXPECT_EQ(Scheduler::current().frameRate(), 30);
 }
 
 TEST(GpuAppRoot, NavigatesBetweenMappedViewsWithAnOverlayAndHistory) {

@@ -36,7 +36,7 @@ TEST_F(DrawingTest, ATrimmedTextureIsDrawnInItsPlace) {
 
 TEST_F(DrawingTest, TintAlphaAndDesaturationAreInherited) {
     auto& group = root.emplace<GpuSprite>();
-    auto& image = group.emplace<GpuImage>(GpuTexture::fromImage(filledImage({10, 10}, 0xFF8080)));
+    auto& image = group.emplace<GpuImage>(textureOf(filledImage({10, 10}, 0xFF8080)));
     image.setColor(0xFFFF00);
     EXPECT_EQ(colorAt(5, 5), 0xFF8000);
     group.setDesaturated(true);
@@ -81,7 +81,7 @@ TEST_F(DrawingTest, AMaskCutsToItsShapeAndIsNotShownItself) {
 TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndMeetWithoutSeamsAtAnyScale) {
     QImage art = filledImage({60, 60}, RED);
     QPainter(&art).fillRect(0, 0, 20, 20, QColor(GREEN));
-    auto& frame = root.emplace<NineSliceImage>(GpuTexture::fromImage(art, 0.75), QRectF(40, 40, 1, 1));
+    auto& frame = root.emplace<NineSliceImage>(textureOf(art, 0.75), QRectF(40, 40, 1, 1));
     frame.setSize(380, 280);
     EXPECT_EQ(colorAt(24, 24), GREEN);
     EXPECT_EQ(colorAt(29, 24), RED);

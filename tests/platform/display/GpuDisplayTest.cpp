@@ -8,7 +8,7 @@ struct GpuDisplayTest : testing::Test, Scene {
     /// Ten frames a second; a frame's blue is its number.
     GpuFrameClip& clipOf(int frameCount) {
         for (int frame = 0; frame < frameCount; ++frame)
-            frames.push_back(GpuTexture::fromImage(filledImage({10, 10}, frame + 1)));
+            frames.push_back(textureOf(filledImage({10, 10}, frame + 1)));
         auto& clip = root.emplace<GpuFrameClip>(frames, 10);
         clip.complete.add(this, [this] { ++completions; });
         gpu.juggler().add(clip);
@@ -63,7 +63,7 @@ TEST_F(GpuDisplayTest, ALoopingClipGoesRoundOnlyWhileTheDisplayRuns) {
 
 TEST_F(GpuDisplayTest, WithdrawnPixelsStayWhileShownAndComeBackWhenSupplied) {
     GpuFrameClip& clip = clipOf(2);
-    GpuTexture unused = GpuTexture::fromImage(filledImage({1, 1}, 0));
+    GpuTexture unused = textureOf(filledImage({1, 1}, 0));
     for (GpuTexture texture : {frames[0], frames[1], unused})
         texture.withdraw();
     EXPECT_FALSE(unused.hasPixels());

@@ -48,7 +48,7 @@ TEST_F(StageViewTest, PartialRepaintsAddUpToTheWholePicture) {
     for (int i = 0; i < 8; ++i) {
         const QRgb color = static_cast<QRgb>(upTo(0xFFFFFF));
         quad(root, {upTo(300), upTo(200), 120, 90}, color);
-        root.emplace<GpuImage>(GpuTexture::fromImage(filledImage({90, 70}, ~color))).setPosition(upTo(300), upTo(200));
+        root.emplace<GpuImage>(textureOf(filledImage({90, 70}, ~color))).setPosition(upTo(300), upTo(200));
     }
     const std::function<void(DisplayObject&)> changes[] = {
         [&](auto& object) { object.setPosition(upTo(400) - 50, upTo(300) - 50); },

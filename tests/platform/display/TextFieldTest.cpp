@@ -67,7 +67,7 @@ TEST_F(TextFieldTest, BreaksTextWithoutSpacesRatherThanLoseIt) {
         label.setAutoScale(true);
         EXPECT_GT(label.shownLines().size(), 1);
         EXPECT_EQ(label.shownLines().join(""), text);
-        EXPECT_LE(label.textBounds().width(), 200);
+        EXPECT_LE(ink().width(), 200);
     }
 }
 

@@ -11,7 +11,6 @@ class SoundTrack {
 public:
     explicit SoundTrack(int sampleRate) : _sampleRate(sampleRate) {}
 
-    int sampleRate() const { return _sampleRate; }
     double peak() const;
 
     /// Mixes `samples` in from `time` on, growing as needed.
