@@ -2,9 +2,6 @@
 function(dorplet_sources variable)
     list(TRANSFORM ARGN APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
-    if(NOT sources)
-        set(sources ${PROJECT_SOURCE_DIR}/src/Precompiled.cpp)
-    endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
