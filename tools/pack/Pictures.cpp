@@ -12,18 +12,18 @@ struct ArtSize {
     const char* folder;
     double scale;
 };
-constexpr ArtSize artSizes[]{{"@4x", 1}, {"@2x", 0.75}, {"@1x", 0.25}};
+constexpr ArtSize ART_SIZES[]{{"@4x", 1}, {"@2x", 0.75}, {"@1x", 0.25}};
 
 struct LaunchImage {
     const char* name;
     QSize landscapeSize;
     bool isStoredUpright;
 };
-constexpr LaunchImage launchImages[]{{"Default-LandscapeLeft@2x.png", {2048, 1536}, false},
-                                     {"Default-Landscape.png", {1024, 768}, false},
-                                     {"Default-568h@2x.png", {1136, 640}, true},
-                                     {"Default@2x.png", {960, 640}, true},
-                                     {"Default.png", {480, 320}, true}};
+constexpr LaunchImage LAUNCH_IMAGES[]{{"Default-LandscapeLeft@2x.png", {2048, 1536}, false},
+                                      {"Default-Landscape.png", {1024, 768}, false},
+                                      {"Default-568h@2x.png", {1136, 640}, true},
+                                      {"Default@2x.png", {960, 640}, true},
+                                      {"Default.png", {480, 320}, true}};
 
 /// All that a drawing's pixels depend on, its scale aside.
 QByteArrayList ingredientsOf(const Drawing& drawing, const Words& words) {
@@ -61,7 +61,7 @@ public:
         _files[name] = file;
 
         const QByteArrayList common = ingredientsOf(drawing, words) << name.toUtf8();
-        for (const auto& [folder, scale] : artSizes) {
+        for (const auto& [folder, scale] : ART_SIZES) {
             const QByteArrayList ingredients = common + QByteArrayList{QByteArray::number(scale)};
             const auto [entry, isNew] = _textures.try_emplace(ingredients);
             AtlasFile* const textures = &entry->second;
@@ -81,7 +81,7 @@ public:
             AtlasFile atlas;
             for (const AtlasFile* member : members)
                 atlas.add(*member);
-            _package.write(path + AtlasFile::extension, atlas.toBytes());
+            _package.write(path + AtlasFile::EXTENSION, atlas.toBytes());
         }
     }
 
@@ -109,7 +109,7 @@ QByteArray drawLaunchImage(const QString& file, const Words& words, const Launch
 } // namespace
 
 void packAtlases(Package& package) {
-    const Words english(package.source(""), Words::english);
+    const Words english(package.source(""), Words::ENGLISH);
     std::map<QString, Words> locales;
     for (const QString& locale : package.locales())
         locales.try_emplace(locale, package.source(""), locale);
@@ -130,10 +130,10 @@ void packAtlases(Package& package) {
 
 void packLaunchImages(Package& package) {
     const QString file = package.source("launch/launch.svg");
-    const Words english(package.source(""), Words::english);
+    const Words english(package.source(""), Words::ENGLISH);
     const QByteArrayList ingredients = ingredientsOf(Drawing(file), english);
     std::vector<std::function<void()>> jobs;
-    for (const LaunchImage& launch : launchImages) {
+    for (const LaunchImage& launch : LAUNCH_IMAGES) {
         jobs.emplace_back([&] {
             const auto draw = [&] { return drawLaunchImage(file, english, launch); };
             package.write(launch.name, package.cached(ingredients + QByteArrayList{launch.name}, draw));

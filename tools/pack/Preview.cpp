@@ -8,9 +8,9 @@
 namespace dorplet {
 namespace {
 
-constexpr int sheetWidth = 2000;
-constexpr int gap = 10;
-constexpr int captionHeight = 20;
+constexpr int SHEET_WIDTH = 2000;
+constexpr int GAP = 10;
+constexpr int CAPTION_HEIGHT = 20;
 
 struct Cell {
     const Drawing* drawing;
@@ -27,21 +27,21 @@ double fittingScale(const std::vector<Cell>& cells) {
         area += cell.drawing->size().width() * cell.drawing->size().height();
         widest = std::max(widest, cell.drawing->size().width());
     }
-    return std::min({1.0, 0.8 * sheetWidth / std::sqrt(area), (sheetWidth - 2 * gap) / widest});
+    return std::min({1.0, 0.8 * SHEET_WIDTH / std::sqrt(area), (SHEET_WIDTH - 2 * GAP) / widest});
 }
 
 /// Puts the cells in rows and gives the size of the sheet.
 QSize layOut(std::vector<Cell>& cells, double scale, const QFontMetrics& captions) {
-    QPoint next(gap, gap);
+    QPoint next(GAP, GAP);
     QSize sheet(0, 0);
     for (Cell& cell : cells) {
         const QSize size = (cell.drawing->size() * scale).toSize();
         const int width = std::max(size.width(), captions.horizontalAdvance(cell.caption));
-        if (next.x() > gap && next.x() + width > sheetWidth)
-            next = {gap, sheet.height()};
+        if (next.x() > GAP && next.x() + width > SHEET_WIDTH)
+            next = {GAP, sheet.height()};
         cell.position = next;
-        next.rx() += width + gap;
-        sheet = sheet.expandedTo({next.x(), next.y() + captionHeight + size.height() + gap});
+        next.rx() += width + GAP;
+        sheet = sheet.expandedTo({next.x(), next.y() + CAPTION_HEIGHT + size.height() + GAP});
     }
     return sheet;
 }
@@ -55,7 +55,7 @@ QImage contactSheet(std::vector<Cell> cells, const DrawingPainter& artist, doubl
     painter.setFont(font);
     for (const Cell& cell : cells) {
         const QImage picture = artist.render(*cell.drawing, cell.frame, scale);
-        const QRect place(cell.position + QPoint(0, captionHeight), picture.size());
+        const QRect place(cell.position + QPoint(0, CAPTION_HEIGHT), picture.size());
         painter.drawText(place.topLeft() - QPoint(0, 5), cell.caption);
         painter.fillRect(place, ground);
         painter.drawImage(place, picture);

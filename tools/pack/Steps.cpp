@@ -26,7 +26,7 @@ void writeClip(Package& package, const QString& path, const Drawing& clip, const
 
 void packClips(Package& package) {
     const QStringList files = package.sources("clips", "*.svg");
-    const Words english(package.source(""), Words::english);
+    const Words english(package.source(""), Words::ENGLISH);
     for (const QString& file : files) {
         const Drawing clip(file);
         for (const QString& nested : clip.clipNames())

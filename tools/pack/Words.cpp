@@ -7,7 +7,7 @@ namespace dorplet {
 
 Words::Words(const QDir& content, const QString& locale) : _locale(locale) {
     read(content.filePath("locales/fallback.xml"));
-    for (const QString& folder : {QString(english), locale})
+    for (const QString& folder : {QString(ENGLISH), locale})
         for (const char* file : {"locale.xml", "words.xml"})
             read(content.filePath("locales/" + folder + '/' + file));
 }

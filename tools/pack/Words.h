@@ -11,7 +11,7 @@ namespace dorplet {
 /// What a locale has to say in art: its texts and its words, as plain text, with English for those it lacks.
 class Words {
 public:
-    static constexpr auto english = "en-GB";
+    static constexpr auto ENGLISH = "en-GB";
 
     Words(const QDir& content, const QString& locale);
 

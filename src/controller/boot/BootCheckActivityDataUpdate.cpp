@@ -13,7 +13,7 @@ namespace dorplet {
 
 namespace {
 
-constexpr double patienceMs = 2000;
+constexpr double PATIENCE_MS = 2000;
 
 int leadingNumber(const QString& text) {
     return static_cast<int>(QRegularExpression(R"(^\s*-?[0-9]+)").match(text).captured().toLongLong());
@@ -36,7 +36,7 @@ void BootCheckActivityDataUpdate::execute() {
     _service.checkActivitiesUpdate(timestamp, guarded(this, &BootCheckActivityDataUpdate::answered),
                                    guarded(this, &BootCheckActivityDataUpdate::callFailed));
     if (!_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
-        _timeOut.once(patienceMs, [this] { timedOut(); });
+        _timeOut.once(PATIENCE_MS, [this] { timedOut(); });
 }
 
 void BootCheckActivityDataUpdate::timedOut() {

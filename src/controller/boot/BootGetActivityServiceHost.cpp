@@ -11,7 +11,7 @@
 namespace dorplet {
 
 namespace {
-constexpr int numAttempts = 3;
+constexpr int NUM_ATTEMPTS = 3;
 }
 
 BootGetActivityServiceHost::BootGetActivityServiceHost(ActivityService& service, IPersistantDataModel& userData,
@@ -29,7 +29,7 @@ void BootGetActivityServiceHost::execute() {
     detain();
     const auto call = _service.getHost(guarded(this, &BootGetActivityServiceHost::hostReceived),
                                        guarded(this, &BootGetActivityServiceHost::callFailed));
-    call->setParam(QueueLoader::RETRIES, numAttempts);
+    call->setParam(QueueLoader::RETRIES, NUM_ATTEMPTS);
 }
 
 bool BootGetActivityServiceHost::mustAsk() const {

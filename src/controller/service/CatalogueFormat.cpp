@@ -8,7 +8,7 @@ namespace dorplet::CatalogueFormat {
 namespace {
 
 /// In bytes: what file systems take, less room for the suffix of a file that is still downloading.
-constexpr qsizetype longestFileName = 240;
+constexpr qsizetype LONGEST_FILE_NAME = 240;
 
 bool isPlainName(const QString& name) {
     const auto isForbidden = [](QChar character) {
@@ -21,7 +21,7 @@ bool isPlainName(const QString& name) {
 
 bool ImageReference::isUsable() const {
     const QString name = fileName();
-    return isPlainName(id) && isPlainName(ext) && isPlainName(name) && name.toUtf8().size() <= longestFileName &&
+    return isPlainName(id) && isPlainName(ext) && isPlainName(name) && name.toUtf8().size() <= LONGEST_FILE_NAME &&
            !name.endsWith(StreamToFileLoader::PARTIAL_SUFFIX);
 }
 

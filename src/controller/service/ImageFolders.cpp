@@ -9,7 +9,7 @@ namespace dorplet {
 namespace {
 
 /// Every return to the app's thread may have to wait for a frame to be drawn, so one job makes a run of moves.
-constexpr std::size_t movesPerJob = 250;
+constexpr std::size_t MOVES_PER_JOB = 250;
 
 QString pathBelow(const File& folder, const File& entry) {
     return entry.nativePath().mid(folder.nativePath().size() + 1);
@@ -67,7 +67,7 @@ void ImageFolders::moveNext() {
         return;
     }
     std::vector<std::pair<File, File>> moves;
-    while (_numTaken < _tempEntries.size() && moves.size() < movesPerJob) {
+    while (_numTaken < _tempEntries.size() && moves.size() < MOVES_PER_JOB) {
         const File& entry = _tempEntries[_numTaken++];
         onMoveProgress.dispatch(static_cast<double>(_numTaken) / _tempEntries.size());
         // The leftovers of cut-off transfers are never allowed, and go with the temp folder.

@@ -100,8 +100,9 @@ void ParseGetAllActivities::addActivity(const QString& id, const QJsonValue& ent
     for (const QJsonValue& step : entry["steps"].toArray()) {
         const auto [image, thumb] = addImageAndThumb(step);
         const bool listsRequirements = activity.numSteps() == 0;
-        activity.addStep(listsRequirements ? activity.requirements().join("~|~") : step["copy"].toString(), image,
-                         thumb);
+        activity.addStep(listsRequirements ? activity.requirements().join(IActivityStep::LIST_SEPARATOR)
+                                           : step["copy"].toString(),
+                         image, thumb);
     }
 }
 

@@ -18,7 +18,7 @@ namespace dorplet {
 
 namespace {
 
-constexpr int numConnections = 10;
+constexpr int NUM_CONNECTIONS = 10;
 
 /// Mapped in the injector for as long as a process runs.
 struct DownloadUnderWay {};
@@ -38,7 +38,7 @@ ProcessGetAllActivities::ProcessGetAllActivities(const RawUpdateData& rawUpdateD
                                                  ProcessGetAllActivitiesProgress& onProgress)
     : _document(rawUpdateData.value.toJsonObject()), _storage(storage), _service(service), _context(context),
       _injector(injector), _assetSettings(assetSettings), _commands(commands), _onCancel(onCancel),
-      _onSuccess(onSuccess), _onFailure(onFailure), _onProgress(onProgress), _queue(numConnections) {}
+      _onSuccess(onSuccess), _onFailure(onFailure), _onProgress(onProgress), _queue(NUM_CONNECTIONS) {}
 
 void ProcessGetAllActivities::execute() {
     _injector.unmap<RawUpdateData>();

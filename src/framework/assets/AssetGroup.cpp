@@ -84,7 +84,7 @@ void AssetGroup::step(const File& file, Decode decode, Store store) {
 }
 
 void AssetGroup::loadPictures(const File& file) {
-    if (const File atlas(file.nativePath() + AtlasFile::extension); atlas.exists()) {
+    if (const File atlas(file.nativePath() + AtlasFile::EXTENSION); atlas.exists()) {
         loadAtlas(atlas);
     } else if (file.isDirectory()) {
         for (const File& image : file.getDirectoryListing())

@@ -8,7 +8,8 @@ namespace dorplet {
 /// Which command a trigger runs, and when.
 class CommandMapping : public Trackable {
 public:
-    explicit CommandMapping(Injector& injector, Class<ContextCommand> commandClass = {}) : _injector(injector), _command(std::move(commandClass)) {}
+    explicit CommandMapping(Injector& injector, Class<ContextCommand> commandClass = {})
+        : _injector(injector), _command(std::move(commandClass)) {}
 
     template <class Command>
     CommandMapping& toCommand() {

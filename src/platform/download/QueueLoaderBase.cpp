@@ -5,12 +5,12 @@
 namespace dorplet {
 
 namespace {
-constexpr int defaultAttempts = 3;
+constexpr int DEFAULT_ATTEMPTS = 3;
 }
 
 QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
     : _request(std::move(request)), _type(std::move(type)),
-      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, defaultAttempts}, {PREVENT_CACHE, false}} {}
+      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS}, {PREVENT_CACHE, false}} {}
 
 void QueueLoaderBase::start() {
     if (_status == Status::Loading || _status == Status::Loaded || _status == Status::Destroyed)

@@ -14,15 +14,15 @@ using Platform = LaunchOptions::Platform;
 using Renderer = LaunchOptions::Renderer;
 
 #if defined(Q_OS_ANDROID)
-constexpr Platform realPlatform = Platform::Android;
+constexpr Platform REAL_PLATFORM = Platform::Android;
 #elif defined(Q_OS_IOS)
-constexpr Platform realPlatform = Platform::Ios;
+constexpr Platform REAL_PLATFORM = Platform::Ios;
 #else
-constexpr Platform realPlatform = Platform::Desktop;
+constexpr Platform REAL_PLATFORM = Platform::Desktop;
 #endif
 
-constexpr int smallestScreenSide = 64;
-constexpr int largestScreenSide = 8192;
+constexpr int SMALLEST_SCREEN_SIDE = 64;
+constexpr int LARGEST_SCREEN_SIDE = 8192;
 
 void expect(bool holds, const QString& expectation) {
     if (!holds)
@@ -45,8 +45,10 @@ QSize screenSize(const QString& text) {
     const auto match = QRegularExpression("^([0-9]+)x([0-9]+)$").match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     const auto [shorter, longer] = std::minmax({size.width(), size.height()});
-    expect(shorter >= smallestScreenSide && longer <= largestScreenSide,
-           QString("a size such as 1920x1280, each side from %1 to %2").arg(smallestScreenSide).arg(largestScreenSide));
+    expect(shorter >= SMALLEST_SCREEN_SIDE && longer <= LARGEST_SCREEN_SIDE,
+           QString("a size such as 1920x1280, each side from %1 to %2")
+               .arg(SMALLEST_SCREEN_SIDE)
+               .arg(LARGEST_SCREEN_SIDE));
     return size;
 }
 
@@ -121,7 +123,7 @@ void apply(LaunchOptions& options, const Setting& setting, const QString& value)
 } // namespace
 
 LaunchOptions::LaunchOptions()
-    : service(DORPLET_SERVICE_URL), stagingService(DORPLET_STAGING_SERVICE_URL), platform(realPlatform) {}
+    : service(DORPLET_SERVICE_URL), stagingService(DORPLET_STAGING_SERVICE_URL), platform(REAL_PLATFORM) {}
 
 LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
     LaunchOptions options;

@@ -27,7 +27,7 @@ void packSounds(Package& package) {
     addLines("data/snd/voice", shared, VoiceScript(shared).ids());
 
     const auto scriptOf = [&](const QString& locale) { return package.source("locales/" + locale + "/voice.txt"); };
-    const QString english = scriptOf(Words::english);
+    const QString english = scriptOf(Words::ENGLISH);
     const QStringList ids = VoiceScript(english).ids();
     for (const QString& locale : package.locales())
         addLines("data/loc/" + locale + "/snd/voice", QFile::exists(scriptOf(locale)) ? scriptOf(locale) : english,

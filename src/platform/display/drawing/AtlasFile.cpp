@@ -8,8 +8,8 @@
 namespace dorplet {
 namespace {
 
-constexpr quint32 magic = 0x44544132;
-constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr quint32 MAGIC = 0x44544132;
+constexpr auto PIXEL_FORMAT = QImage::Format_ARGB32_Premultiplied;
 
 /// What is not clear, with one clear pixel around it to keep the edge smooth when the texture is turned or scaled.
 QRect trimmed(const QImage& image) {
@@ -37,7 +37,7 @@ qint32 shared(QList<AtlasFile::Picture>& pictures, const AtlasFile::Picture& pic
 } // namespace
 
 void AtlasFile::add(const QString& name, const QImage& image, QSizeF size) {
-    const QImage pixels = image.convertToFormat(pixelFormat);
+    const QImage pixels = image.convertToFormat(PIXEL_FORMAT);
     const QRect kept = trimmed(pixels);
     const RunLengthImage cut(pixels.copy(kept));
     textures.append(
@@ -55,7 +55,7 @@ QByteArray AtlasFile::toBytes() const {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << magic << qint32(pictures.size()) << qint32(textures.size());
+    out << MAGIC << qint32(pictures.size()) << qint32(textures.size());
     for (const Picture& picture : pictures)
         out << picture.size << picture.deflatedRuns;
     for (const Texture& texture : textures)
@@ -74,7 +74,7 @@ AtlasFile AtlasFile::fromBytes(const QByteArray& bytes) {
         if (!condition || in.status() != QDataStream::Ok)
             throw Error("the atlas is damaged");
     };
-    require(mark == magic);
+    require(mark == MAGIC);
 
     AtlasFile atlas;
     while (atlas.pictures.size() < pictureCount) {

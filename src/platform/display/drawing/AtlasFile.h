@@ -12,7 +12,7 @@ namespace dorplet {
 /// Each distinct picture is compressed by itself rather than laid out on a sheet: nothing bleeds in from a neighbour,
 /// no memory goes to gaps, and only the pictures on screen need to be expanded.
 struct AtlasFile {
-    static constexpr auto extension = ".atlas";
+    static constexpr auto EXTENSION = ".atlas";
 
     struct Picture {
         QSize size;

@@ -8,10 +8,10 @@ namespace dorplet {
 namespace {
 
 // Text is laid out at one size and scaled, so that it breaks alike at every resolution.
-constexpr int em = 100;
-constexpr double linePitch = 1.2 * em;
-constexpr double middleAboveBaseline = 0.36 * em;
-constexpr double shrinkStep = 0.97;
+constexpr int EM = 100;
+constexpr double LINE_PITCH = 1.2 * EM;
+constexpr double MIDDLE_ABOVE_BASELINE = 0.36 * EM;
+constexpr double SHRINK_STEP = 0.97;
 constexpr QChar wordJoiner(0x2060);
 
 /// Korean may break after any syllable, but reads better broken at its spaces.
@@ -45,7 +45,7 @@ QSizeF sizeOf(const QStringList& lines, const QFontMetricsF& metrics) {
     double width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, em + (lines.size() - 1) * linePitch};
+    return {width, EM + (lines.size() - 1) * LINE_PITCH};
 }
 
 } // namespace
@@ -54,15 +54,15 @@ void TextBox::paint(QPainter& painter, const QString& words, const QStringList& 
     if (words.isEmpty())
         return;
     QFont font(families);
-    font.setPixelSize(em);
+    font.setPixelSize(EM);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(font);
 
-    const double stroke = outline.isValid() ? outlineWidth * em / fontSize : 0;
-    double scale = fontSize / em;
+    const double stroke = outline.isValid() ? outlineWidth * EM / fontSize : 0;
+    double scale = fontSize / EM;
     QStringList lines;
-    for (;; scale *= shrinkStep) {
+    for (;; scale *= SHRINK_STEP) {
         const QSizeF room(box.width() / scale - stroke, box.height() / scale);
         lines = wrap(words, font, room.width());
         const QSizeF needed = sizeOf(lines, metrics);
@@ -73,11 +73,11 @@ void TextBox::paint(QPainter& painter, const QString& words, const QStringList& 
     const double share = alignment == Qt::AlignLeft ? 0 : alignment == Qt::AlignRight ? 1 : 0.5;
     QPainterPath letters;
     letters.setFillRule(Qt::WindingFill);
-    double baseline = middleAboveBaseline - (lines.size() - 1) * linePitch / 2;
+    double baseline = MIDDLE_ABOVE_BASELINE - (lines.size() - 1) * LINE_PITCH / 2;
     for (const QString& line : lines) {
         const double spare = box.width() / scale - stroke - metrics.horizontalAdvance(line);
         letters.addText(stroke / 2 + spare * share, baseline, font, line);
-        baseline += linePitch;
+        baseline += LINE_PITCH;
     }
 
     painter.save();
