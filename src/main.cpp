@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/core/RealScheduler.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/StageWindow.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Heap.h"
@@ -21,6 +22,13 @@ StageWindow::Renderer rendererFor(LaunchOptions::Renderer choice) {
                               : StageWindow::Renderer::Auto;
 }
 
+/// The app does without a picture, a sound or a text, but a screen cannot be built without its clips. No exception may
+/// pass through the event loop, and nothing is lost by leaving on the spot: files are replaced, never rewritten.
+[[noreturn]] void leaveDamagedPackage(const QString& reason) {
+    std::cerr << "dorplet: the app package is damaged: " << qPrintable(reason) << '\n';
+    std::_Exit(EXIT_FAILURE);
+}
+
 int run(const LaunchOptions& options, char** argv) {
     const auto application = connectToDisplay(argv);
     const QSize screenSize = options.screen.value_or(suitableScreenSize());
@@ -28,6 +36,7 @@ int run(const LaunchOptions& options, char** argv) {
     RealScheduler clock;
     Stage stage(screenSize);
     App app(stage);
+    ClipLibrary::current().failed.add(&app, leaveDamagedPackage);
     app.init();
 
     StageWindow window(stage, "Dorplet's Tinker Loom", rendererFor(options.renderer));

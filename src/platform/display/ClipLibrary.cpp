@@ -20,7 +20,12 @@ std::shared_ptr<ClipArt> ClipLibrary::art(const QString& name) {
         const File data = Runtime::current().applicationDirectory().resolvePath("data");
         const QString path = "clips/" + name + ".svg";
         const File localised = data.resolvePath("loc/" + _locale + '/' + path);
-        art = std::make_shared<ClipArt>((localised.exists() ? localised : data.resolvePath(path)).nativePath());
+        try {
+            art = std::make_shared<ClipArt>((localised.exists() ? localised : data.resolvePath(path)).nativePath());
+        } catch (const Error& error) {
+            failed.dispatch(error.message());
+            throw;
+        }
     }
     return art;
 }

@@ -21,6 +21,9 @@ public:
     /// Throws an `Error` when there is no such clip.
     std::shared_ptr<TimelineClip> make(const QString& name) const;
 
+    /// A clip is missing or damaged. Carries the text of the `Error` that is about to be thrown.
+    TypedSignal<QString> failed;
+
 private:
     friend class TimelineClip;
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real app, when it cannot run, says why and ends with a failure status.
+# Usage: bad-start.sh <build folder>
+set -euo pipefail
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+cp "$1/dorplet" "$copy"
+export QT_QPA_PLATFORM=offscreen
+
+# expect <status> <text> [<setting>...]
+expect() {
+    local status=0
+    timeout 120 "$copy/dorplet" --home "$copy/home" --service http://127.0.0.1:1/ --screen 480x320 "${@:3}" \
+        2>"$copy/said" || status=$?
+    if ((status != $1)) || ! grep -q -- "$2" "$copy/said"; then
+        echo "Expected status $1 and \"$2\", but got status $status and:" >&2
+        cat "$copy/said" >&2
+        exit 1
+    fi
+}
+
+expect 2 --volume --volume 11
+DISPLAY= QT_QPA_PLATFORM=xcb expect 1 "no display"
+expect 1 "package is damaged"
+
+cp -r "$1/package" "$copy"
+truncate --size 100 "$copy/package/data/clips/SplashLogosFC.svg"
+expect 1 "package is damaged.*SplashLogosFC"
