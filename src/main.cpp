@@ -41,7 +41,10 @@ int run(const LaunchOptions& options, char** argv) {
 
     StageWindow window(stage, "Dorplet's Tinker Loom", rendererFor(options.renderer));
     window.keyPressed.add(&window, [&](int key) { runtime.handleKey(key); });
-    window.focusChanged.add(&window, [&](bool hasFocus) { runtime.handleFocus(hasFocus); });
+    window.focusChanged.add(&window, [&](bool hasFocus) {
+        runtime.handleFocus(hasFocus);
+        (hasFocus ? stage.activate : stage.deactivate).dispatch();
+    });
     window.closeRequested.add(&window, [&] { runtime.exit(); });
     return QGuiApplication::exec();
 }
