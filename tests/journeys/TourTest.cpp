@@ -13,7 +13,7 @@ void takeTour(QSize screen, const QString& language, bool withVideo) {
         {.screen = screen, .language = language, .camera = DORPLET_SAMPLE_CATALOGUE "/images/tube-rocket-intro.jpg"});
     Tour(app, [&](const QString& sight) { app.screenshot(folder + sight); }).walk(withVideo);
 
-    // A texture, clip, sound or text that a screen asks for in vain is logged.
+    // A texture, font or text that a screen asks for in vain is logged.
     EXPECT_THAT(app.problems(), testing::IsEmpty());
 }
 

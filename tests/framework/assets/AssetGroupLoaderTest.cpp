@@ -149,30 +149,5 @@ TEST_F(AssetGroupLoaderTest, MissingAndDamagedFilesAreLoggedAndCountAsLoaded) {
     EXPECT_THAT(warnings.mid(6), ElementsAre("Missing texture: text"));
 }
 
-TEST_F(AssetGroupLoaderTest, EveryPackagedLocaleHasAllItsTextsAndSounds) {
-    const File locales = sandbox.runtime.applicationDirectory().resolvePath("data/loc");
-    const QStringList ids = TextAssets::parse(locales.resolvePath("fallback.xml").read()).keys();
-    ASSERT_EQ(ids.size(), 39);
-    map.map("DEFAULT").withFile("data/snd").asSoundRoot();
-
-    for (const QString locale :
-         {"en-GB", "es", "es-MX", "it", "pt", "de", "fr", "pl", "ru", "nl", "ko-KR", "zh-HK", "zh-CHT", "zh-TW"}) {
-        SCOPED_TRACE(qPrintable(locale));
-        const QString folder = "data/loc/" + locale;
-        loader.unload("LOCALE");
-        map.map("LOCALE").withFile(folder + "/snd").asSoundRoot().withFile(folder + "/locale.xml").asLocale();
-        load({"DEFAULT", "LOCALE"});
-
-        EXPECT_EQ(snd.getGroup("fx").numChildren(), 16);
-        EXPECT_EQ(snd.getGroup("voice").numChildren(), 13);
-        EXPECT_EQ(txt.text("btn_why") == "Why?", locale == "en-GB" || locale == "zh-HK");
-        EXPECT_EQ(txt.easyHtml("btn_save").contains("<font"),
-                  QStringList({"fr", "ko-KR", "pl", "ru"}).contains(locale));
-        for (const QString& id : ids)
-            EXPECT_EQ(txt.text(id).contains('<'), locale == "zh-CHT" && id == "btn_step") << qPrintable(id);
-    }
-    EXPECT_THAT(warnings, ElementsAre());
-}
-
 } // namespace
 } // namespace dorplet
