@@ -38,10 +38,6 @@ TextField& waitForText(Journey& app, const QString& fragment) {
     return *findText(app, fragment);
 }
 
-bool isWhollyVisible(Journey& app, const DisplayObject& object) {
-    return object.isShown() && app.get<ResolutionModel>().actualArea().contains(object.boundsIn(nullptr));
-}
-
 TEST(Launch, TakesANewUserThroughTheDownloadAndAReturningOneStraightHome) {
     Journey app;
     app.tap({960, 640});
@@ -78,7 +74,7 @@ TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
         app.stopService();
         app.screenshot(name + "0-image");
         app.wait(4);
-        EXPECT_TRUE(isWhollyVisible(app, waitForText(app, "Dorplet")));
+        EXPECT_TRUE(app.isWhollyOnScreen(waitForText(app, "Dorplet")));
         app.screenshot(name + "1-splash");
         app.waitFor(SecId::INTRO);
         app.wait(3.8);
@@ -87,7 +83,7 @@ TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
         TextField& error = waitForText(app, "Oh no!");
         app.wait(2.1);
         app.screenshot(name + "3-failure");
-        EXPECT_TRUE(isWhollyVisible(app, error));
+        EXPECT_TRUE(app.isWhollyOnScreen(error));
         EXPECT_GE(error.shownFontSize(), 50);
 
         app.startService();
@@ -96,7 +92,7 @@ TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
         app.screenshot(name + "4-home");
         const GpuImage& seeAll = app.image(SEE_ALL_BUTTON);
         const GpuImage& make = app.image(MAKE_BUTTON);
-        EXPECT_TRUE(isWhollyVisible(app, seeAll) && isWhollyVisible(app, make));
+        EXPECT_TRUE(app.isWhollyOnScreen(seeAll) && app.isWhollyOnScreen(make));
         EXPECT_LT(seeAll.boundsIn(nullptr).right(), make.boundsIn(nullptr).left());
         EXPECT_EQ(app.findImage(GfxId::FILLER_LANDING) != nullptr, screen.height() == 1080);
     }

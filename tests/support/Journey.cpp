@@ -4,6 +4,7 @@
 #include "framework/assets/TextureAssets.h"
 #include "framework/boot/StartupSignals.h"
 #include "framework/logging/Log.h"
+#include "model/ActivityModel.h"
 #include "model/ResolutionModel.h"
 #include "model/ids/SecId.h"
 #include "model/ids/SndId.h"
@@ -94,6 +95,16 @@ void Journey::jumpTo(const NavState& state) {
     wait(SETTLING_TIME);
 }
 
+void Journey::jumpToActivity(const QString& id) {
+    get<ActivityModel>().selectActivityById(id);
+    jumpTo(activityState());
+}
+
+void Journey::waitOutIntro() {
+    wait(6);
+    takeSounds();
+}
+
 void Journey::tap(QPointF point) {
     press(point);
     release(point);
@@ -110,8 +121,16 @@ void Journey::drag(QPointF from, QPointF to, double seconds) {
     release(to);
 }
 
+QString Journey::activityState() {
+    return SecId::MAKER_ACTIVITY(get<ActivityModel>().getSelectedActivity()->id());
+}
+
 bool Journey::isOnScreen(const DisplayObject& object) {
     return object.isShown() && get<ResolutionModel>().actualArea().contains(centreOf(object));
+}
+
+bool Journey::isWhollyOnScreen(const DisplayObject& object) {
+    return object.isShown() && get<ResolutionModel>().actualArea().contains(object.boundsIn(nullptr));
 }
 
 GpuImage* Journey::findImage(const char* textureId) {

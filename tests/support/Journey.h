@@ -53,6 +53,10 @@ public:
     void toMainScreen();
     /// Requests a state as a mediator would, and waits until the screen has settled on it.
     void jumpTo(const NavState& state);
+    /// Selects an activity and jumps to its screen.
+    void jumpToActivity(const QString& id);
+    /// Waits until the intro of a generator screen is over, and forgets its sounds.
+    void waitOutIntro();
 
     void tap(QPointF point);
     /// Taps the middle of the object, whatever lies on top there.
@@ -67,9 +71,12 @@ public:
     void setFocus(bool hasFocus) { runtime().handleFocus(hasFocus); }
 
     QString state() { return get<StateNavigator>().currentState().path(); }
+    /// The state of the selected activity's screen.
+    QString activityState();
     static QPointF centreOf(const DisplayObject& object) { return object.boundsIn(nullptr).center(); }
     /// Whether the object is shown, with its middle in the visible area.
     bool isOnScreen(const DisplayObject& object);
+    bool isWhollyOnScreen(const DisplayObject& object);
     /// What a finger would land on there, or null.
     DisplayObject* objectAt(QPointF point) { return stage().objectAt(toScreen(point)); }
     /// The topmost image on screen that shows a texture or a frame of a run, or null.

@@ -22,13 +22,7 @@ class VideoJourney : public Journey {
 public:
     explicit VideoJourney(QSize screen = {960, 640}) : Journey({.screen = screen}) {
         toMainScreen();
-        showActivity("tube-rocket");
-    }
-
-    void showActivity(const QString& id) {
-        get<ActivityModel>().selectActivityById(id);
-        activityState = SecId::MAKER_ACTIVITY(id);
-        jumpTo(activityState);
+        jumpToActivity("tube-rocket");
     }
 
     void open() {
@@ -75,8 +69,6 @@ public:
     QString time() { return clipOf(controls()).textField().text(); }
     int seconds() { return time().left(2).toInt() * 60 + time().right(2).toInt(); }
     static TimelineClip& clipOf(ClassicSprite& view) { return dynamic_cast<TimelineClip&>(view.getChildAt(0)); }
-
-    QString activityState;
 };
 
 TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
@@ -117,7 +109,7 @@ TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
     app.wait(0.1);
     app.tap(app.closeButton());
     app.wait(2);
-    EXPECT_EQ(app.state(), app.activityState);
+    EXPECT_EQ(app.state(), app.activityState());
     EXPECT_FALSE(app.player().visible());
     EXPECT_TRUE(app.surface().image().isNull());
     EXPECT_THAT(app.problems(), IsEmpty());
@@ -175,7 +167,7 @@ TEST(VideoJourney, ADeadAddressLeavesAPlayerThatClosesEvenFromFullScreen) {
     app.wake();
     app.tap(app.part("btn_fullscreen"));
     app.pressBack();
-    app.waitFor(app.activityState);
+    app.waitFor(app.activityState());
     app.wait(0.5);
 
     app.stopService();
@@ -193,7 +185,7 @@ TEST(VideoJourney, ADeadAddressLeavesAPlayerThatClosesEvenFromFullScreen) {
     app.tap(app.part("btn_fullscreen"));
     app.screenshot("video-dead");
     app.tap(app.closeButton());
-    app.waitFor(app.activityState);
+    app.waitFor(app.activityState());
 }
 
 TEST(VideoJourney, NoTapReachesTheScreenBeneathHoweverFastThePlayerComesAndGoes) {
@@ -207,7 +199,7 @@ TEST(VideoJourney, NoTapReachesTheScreenBeneathHoweverFastThePlayerComesAndGoes)
             app.tap(point);
         app.wait(round * 0.02);
         app.pressBack();
-        app.waitFor(app.activityState);
+        app.waitFor(app.activityState());
         app.wait(round % 5 * 0.1);
     }
     EXPECT_EQ(touchesBeneath, 0);
@@ -241,7 +233,7 @@ TEST(VideoJourney, FitsEveryScreen) {
 
 TEST(VideoJourney, AnActivityWithoutAVideoPlaysNothing) {
     VideoJourney app;
-    app.showActivity("sock-snake");
+    app.jumpToActivity("sock-snake");
     app.jumpTo(SecId::VIDEO("none"));
     EXPECT_THAT(app.problems(), Contains("ActivityVideoVo is null, somehow this passed validation."));
     app.tap(app.part("btn_play"));
@@ -253,7 +245,7 @@ TEST(VideoJourney, AnActivityWithoutAVideoPlaysNothing) {
     EXPECT_THAT(app.texts(), Contains("You need an internet connection in order to watch videos"));
     app.screenshot("video-prompt");
     app.tap(app.clipOf(prompt).child("btn_ok"));
-    app.waitFor(app.activityState);
+    app.waitFor(app.activityState());
     EXPECT_FALSE(prompt.isShown());
 }
 

@@ -34,14 +34,11 @@ class Photographing : public Journey {
 public:
     explicit Photographing(const Setup& firstSetup = {.camera = cardFile()}) : Journey(firstSetup) {
         toMainScreen();
-        const IActivity& activity = *get<ActivityModel>().getAllActivities().front();
-        get<ActivityModel>().selectActivity(activity);
-        jumpTo(SecId::MAKER_ACTIVITY(activity.id()));
+        jumpToActivity(get<ActivityModel>().getAllActivities().front()->id());
         for (int page = 0; page < 20 && !findImage(GfxId::LAST_PHOTO); ++page) {
             tap(GfxId::STEPBUT_RIGHT);
             wait(1);
         }
-        activityState = state();
     }
 
     void openCamera(double seconds = 2) {
@@ -64,8 +61,6 @@ public:
     bool isCameraOpen() { return NavState(state()).lastSegment() == "camera"; }
     bool isCameraHeld() { return view<NativeCamera>().hasPicture(); }
     std::vector<File> photos() { return storage("data/activity-photos").getDirectoryListing(); }
-
-    QString activityState;
 };
 
 TEST(CameraJourney, TakesCancelsAndSavesAPhotoThatHasItsThumbnailAfterARestart) {
@@ -82,7 +77,7 @@ TEST(CameraJourney, TakesCancelsAndSavesAPhotoThatHasItsThumbnailAfterARestart) 
     app.hit(TAKE_PHOTO);
     app.hit(SAVE, 4);
     EXPECT_THAT(app.texts(), Contains("Photo saved"));
-    EXPECT_NEAR(app.waitFor(app.activityState), 1.3, 0.05);
+    EXPECT_NEAR(app.waitFor(app.activityState()), 1.3, 0.05);
     app.wait(0.5);
     EXPECT_FALSE(app.isCameraHeld() || app.view<ActivityCam>().visible());
     EXPECT_THAT(app.problems(), IsEmpty());
@@ -130,7 +125,7 @@ TEST(CameraJourney, LeavingDuringTheSavedMessageClosesNoLaterOverlay) {
             app.hit(SAVE);
             leave();
             app.wait(away);
-            EXPECT_EQ(app.state(), app.activityState);
+            EXPECT_EQ(app.state(), app.activityState());
 
             app.jumpTo(SecId::CAMERA);
             EXPECT_TRUE(app.isCameraOpen() && app.isCameraHeld() && app.control(TAKE_PHOTO).isShown());
@@ -156,7 +151,7 @@ TEST(CameraJourney, TapsReachNothingWhileItComesAndGoes) {
     app.wait(5);
     app.setFocus(true);
     app.wait(2);
-    EXPECT_EQ(app.state(), app.activityState);
+    EXPECT_EQ(app.state(), app.activityState());
     EXPECT_FALSE(app.isCameraHeld());
     EXPECT_THAT(app.photos(), IsEmpty());
 }
@@ -171,7 +166,7 @@ TEST(CameraJourney, WithoutACameraThereIsOnlyTheWayOut) {
         EXPECT_THAT(app.problems(), Contains("Device doesn't have a camera."));
         EXPECT_TRUE(app.control("SPR_camera_border").width() > 900 && !app.control(TAKE_PHOTO).isShown());
         app.hit(CLOSE);
-        EXPECT_EQ(app.state(), app.activityState);
+        EXPECT_EQ(app.state(), app.activityState());
     }
 }
 

@@ -26,11 +26,6 @@ public:
         waitFor(SecId::MAKER_LOCATION);
     }
 
-    void waitOutIntro() {
-        wait(6);
-        takeSounds();
-    }
-
     GpuFrameClip& clip(const char* prefix) { return dynamic_cast<GpuFrameClip&>(image(prefix)); }
 
     std::vector<DisplayObject*> overlayClips() {

@@ -47,9 +47,6 @@ public:
 
     bool isMenuOpen() { return findImage(GfxId::NAV_ICON_HOME); }
     bool showsClassicLayer() { return get<GpuDisplay>().classicOverlay().visible(); }
-    bool fits(const DisplayObject& object) {
-        return get<ResolutionModel>().actualArea().contains(object.boundsIn(nullptr));
-    }
     bool isPeeking() { return view<RandomDorplet>().getChildAt(0).isShown(); }
 
     /// The seconds until the next peek begins; none if it does not within a minute.
@@ -129,10 +126,10 @@ TEST(Menu, FitsEveryScreenShape) {
     for (const QSize screen : {QSize(1024, 768), QSize(960, 640), QSize(1280, 720), QSize(1200, 540)}) {
         SCOPED_TRACE(screen.height());
         MenuJourney app(screen);
-        EXPECT_TRUE(app.fits(app.image(GfxId::ICON_SETTINGS)));
+        EXPECT_TRUE(app.isWhollyOnScreen(app.image(GfxId::ICON_SETTINGS)));
         app.openMenu();
         for (const char* id : {GfxId::NAV_ICON_HOME, GfxId::NAV_ICON_HELP, GfxId::PHOTO_BTN_CLOSE_NEW})
-            EXPECT_TRUE(app.fits(app.image(id))) << id;
+            EXPECT_TRUE(app.isWhollyOnScreen(app.image(id))) << id;
     }
 }
 

@@ -26,11 +26,6 @@ public:
         takeSounds();
     }
 
-    void waitOutIntro() {
-        wait(6);
-        takeSounds();
-    }
-
     int minutes() { return get<ActivityModel>().duration; }
     DisplayObject& ship() { return view<Rocket>().getChildAt(1); }
 
