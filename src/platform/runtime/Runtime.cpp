@@ -63,7 +63,8 @@ void Runtime::exit() {
     if (std::exchange(_hasExited, true))
         return;
     exiting.dispatch();
-    QCoreApplication::quit();
+    // Not quit(): that asks the windows first, and the stage's window turns a close into this call.
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void Runtime::handleFocus(bool hasFocus) {
