@@ -6,6 +6,7 @@
 #include "platform/display/TimelineClip.h"
 #include "signals/view/MakerScreenIntroSignal.h"
 #include "support/Journey.h"
+#include "support/ScriptedService.h"
 #include "support/TestServer.h"
 #include "view/components/BusyView.h"
 #include "view/components/Spinner.h"
@@ -115,20 +116,34 @@ TEST(Launch, TriesFourTimesThenShowsTheServersWordsAsTheyStand) {
     EXPECT_EQ(app.takeSounds().count(SndId::JUST_A_MINUTE), 1);
 }
 
-TEST(Launch, TheDownloadPanelBlocksTheMainScreen) {
-    TestServer server;
-    server.serve("/api/activity/get_all_activities/", TestServer::Reply::with("{}").held());
-    Journey app({.screen = {1024, 768}, .service = server.url()});
-    app.clock().setWaitsForOutside(false);
-    const TextField& phase = waitForText(app, "Loading Activities...");
-    app.wait(2.2);
-    app.screenshot("launch-downloading");
-    EXPECT_NEAR(Journey::centreOf(phase).x(), 960, 1);
+TEST(Launch, TheDownloadPanelStandsWhollyOnEveryScreenAndBlocksTheMainScreen) {
+    for (const QSize screen :
+         {QSize(1024, 768), QSize(1920, 1280), QSize(1920, 1080), QSize(2400, 1080), QSize(480, 320)}) {
+        const QString name = QString("launch-%1x%2-").arg(screen.width()).arg(screen.height());
+        SCOPED_TRACE(qPrintable(name));
+        ScriptedService server;
+        server.publish(1, {ScriptedService::activity("a"), ScriptedService::activity("b")});
+        // Half the pictures never come, so the first bar stops half way.
+        server.serve(server.IMAGES, [](const TestServer::Request& request) {
+            const auto reply = TestServer::Reply::with(ScriptedService::imageAt(request.path));
+            return request.path.contains("step") || request.path.contains("video") ? reply.held() : reply;
+        });
+        Journey app({.screen = screen, .service = server.url()});
+        app.clock().setWaitsForOutside(false);
+        const TextField& phase = waitForText(app, "Loading Activities...");
+        const DisplayObject& bar = app.clip("bar");
+        EXPECT_TRUE(app.clock().waitUntil([&] { return bar.scaleX() >= 0.5; }));
+        app.wait(2.2);
+        app.screenshot(name + "downloading");
+        EXPECT_NEAR(Journey::centreOf(phase).x(), 960, 1);
+        EXPECT_TRUE(app.isWhollyOnScreen(app.clip("card")));
+        EXPECT_LT(bar.scaleX(), 1);
 
-    app.tap(MAKE_BUTTON);
-    app.wait(2);
-    EXPECT_EQ(app.state(), SecId::FIRST_TIME_DOWNLOAD);
-    EXPECT_THAT(app.takeSounds(), Not(Contains(SndId::DORPLET_YIPEE)));
+        app.tap(MAKE_BUTTON);
+        app.wait(2);
+        EXPECT_EQ(app.state(), SecId::FIRST_TIME_DOWNLOAD);
+        EXPECT_THAT(app.takeSounds(), Not(Contains(SndId::DORPLET_YIPEE)));
+    }
 }
 
 TEST(Launch, GoingBackShowsTheSplashAndTheIntroAsBefore) {
