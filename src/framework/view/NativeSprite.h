@@ -14,6 +14,8 @@ public:
     void setY(double y) override { ClassicSprite::setY(y * _scaleFactorY); }
     void setScaleX(double scale) override { ClassicSprite::setScaleX(scale * _scaleFactorX); }
     void setScaleY(double scale) override { ClassicSprite::setScaleY(scale * _scaleFactorY); }
+    void setWidth(double width) override { ClassicSprite::setWidth(width * _scaleFactorX); }
+    void setHeight(double height) override { ClassicSprite::setHeight(height * _scaleFactorY); }
 
     /// 0 until a parent has handed them down.
     double stageWidth() const { return _stageWidth; }

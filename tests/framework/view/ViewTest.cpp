@@ -3,6 +3,7 @@
 #include "framework/view/NativeOverlay.h"
 #include "framework/view/StateMediator.h"
 #include "platform/controls/UiControl.h"
+#include "platform/display/ClassicRectangle.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/GpuQuad.h"
 #include "support/Sandbox.h"
@@ -45,6 +46,11 @@ TEST(NativeOverlay, HandsItsFactorsDownToNativeSprites) {
     EXPECT_EQ(std::tuple(sprite->x(), sprite->scaleX(), sprite->stageWidth()), std::tuple(93.75, 1.875, 1920));
     sprite->setX(100);
     EXPECT_EQ(sprite->x(), 187.5);
+
+    sprite->addChild(std::make_shared<ClassicRectangle>(QRectF(0, 0, 10, 10), 0));
+    sprite->setWidth(100);
+    sprite->setHeight(683);
+    EXPECT_EQ(std::pair(sprite->width(), sprite->height()), std::pair(187.5, 1280.0));
 }
 
 TEST(StateMediator, LetsAnExitRunOnWithoutHidingAViewThatHasEnteredAgain) {
