@@ -22,6 +22,11 @@ void callIfGiven(const Function& callback, const Values&... values) {
         callback(values...);
 }
 
+/// The api path and the call names follow the host directly, so without its "/" they would run on into its name.
+QString baseAddress(const QString& host) {
+    return host.endsWith(u'/') ? host : host + u'/';
+}
+
 QString imagePath(const QVariantMap& data) {
     QString path = ActivityService::GET_IMAGE + QUrl::toPercentEncoding(data["uid"].toString());
     for (const char* field : {"width", "height", "method"}) {
@@ -59,7 +64,7 @@ std::shared_ptr<QueueLoader> ActivityService::getHost(std::function<void(const Q
         const QJsonObject reply = response.toJsonObject();
         if (!QueueUrlParser(reply["host"].toString()).isValid() || !reply["api"].isString())
             return false;
-        restoreHost(reply["host"].toString(), reply["api"].toString());
+        restoreHost(baseAddress(reply["host"].toString()), reply["api"].toString());
         callIfGiven(onSuccess, QString(_host), QString(_api));
         return true;
     };

@@ -74,7 +74,8 @@ struct ActivityServiceTest : testing::Test, Trackable {
 
 TEST_F(ActivityServiceTest, SwitchesToTheHostItIsToldAndReportsToTheCallerFirst) {
     ScriptedService other;
-    server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", other.url()}, {"api", "v2/"}}));
+    // Given without its closing "/", the host would run on into the api path.
+    server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", other.url().chopped(1)}, {"api", "v2/"}}));
     other.serve("/v2/check_activities_update/", other.success(json("{'cu': false}")));
 
     const auto loader = service.getHost([&](const QString& host, const QString& api) { reports << host + api; });
