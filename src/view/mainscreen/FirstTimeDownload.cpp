@@ -30,6 +30,9 @@ void FirstTimeDownload::init(QPointF position) {
     _panel->child("card").setX(_offset);
     _popup.setPosition(_offset, POPUP_Y);
     TFUtil::embedFont(_popup.textField("btn_ok/tf"), FntId::DORPLET);
+    // The button asks to try again, not to agree.
+    _popup.child("btn_ok/tick").setVisible(false);
+    _popup.child("btn_ok/again").setVisible(true);
 
     const QRectF room = _popup.textField().boundsIn(_panel.get());
     _error.setDefaultTextFormat({.font = FntId::DORPLET, .size = 66, .color = INK, .align = HAlign::Center});
