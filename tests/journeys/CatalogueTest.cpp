@@ -73,6 +73,27 @@ TEST_F(CatalogueJourney, AFirstStartStoresWhatASecondRestoresWithoutTheService) 
     EXPECT_EQ(catalogueAtHome(), "old");
 }
 
+TEST_F(CatalogueJourney, GoingBackDuringTheFirstDownloadNeitherRepeatsItNorFillsTheModelTwice) {
+    server.serve(server.IMAGES, [](const TestServer::Request& request) {
+        return Reply::with(ScriptedService::imageAt(request.path)).held();
+    });
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
+    app->clock().setWaitsForOutside(false);
+    app->waitFor(SecId::FIRST_TIME_DOWNLOAD);
+    ASSERT_TRUE(app->clock().waitUntil([&] { return server.numHeld() == 6; }));
+    app->pressBack();
+    app->waitFor(SecId::INTRO);
+    app->waitFor(SecId::FIRST_TIME_DOWNLOAD);
+    ASSERT_TRUE(app->clock().waitUntil([&] { return server.requests(server.CATALOGUE_CALL).size() == 2; }));
+
+    server.behave();
+    server.release();
+    app->clock().setWaitsForOutside(true);
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 6);
+    EXPECT_EQ(numImages(), 6);
+}
+
 TEST_F(CatalogueJourney, TheHostIsAskedForOnceAndRemembered) {
     ScriptedService moved;
     moved.publish(9, {moved.activity("moved")});
