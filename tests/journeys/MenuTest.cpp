@@ -188,6 +188,7 @@ TEST(Peek, ComesNowAndThenAndLetsTapsThrough) {
     EXPECT_LE(clip.boundsIn(nullptr).right(), 0);
     app.wait(1);
     EXPECT_EQ(clip.x(), 20);
+    app.screenshot("peek");
     app.tap(GfxId::MAKER_DURATION_BTN_BACK_BG);
     EXPECT_EQ(app.state(), SecId::MAKER_LOCATION);
 
