@@ -10,9 +10,9 @@ using namespace dorplet;
 
 namespace {
 
-const std::pair<QString, void (*)()> MEASURES[] = {{"start", measureStart},   {"frames", measureFrames},
-                                                   {"idle", measureIdle},     {"memory", measureMemory},
-                                                   {"growth", measureGrowth}, {"download", measureDownload}};
+const std::pair<QString, void (*)()> MEASURES[] = {
+    {"start", measureStart},   {"frames", measureFrames}, {"browser", measureBrowser},  {"idle", measureIdle},
+    {"memory", measureMemory}, {"growth", measureGrowth}, {"download", measureDownload}};
 
 constexpr auto ALONE = "--alone";
 

@@ -1,9 +1,13 @@
 #include "bench/measures/Measures.h"
+#include "bench/support/LargeCatalogue.h"
 #include "bench/support/Report.h"
 #include "bench/support/Rig.h"
 #include "model/ids/SecId.h"
 #include "support/Sandbox.h"
 #include "support/Tour.h"
+#include "view/activities/ActivityItemView.h"
+#include "view/activities/ItemRenderer.h"
+#include "view/activities/PickerRenderer.h"
 
 #include <QLoggingCategory>
 #include <QThread>
@@ -15,6 +19,7 @@ namespace {
 
 constexpr double BUDGET = 16;
 constexpr double FRAME = 1000.0 / 60;
+constexpr int BROWSED = 1000;
 
 Q_LOGGING_CATEGORY(slowFrames, "bench", QtInfoMsg)
 
@@ -84,7 +89,46 @@ Samples tourFrames() {
     return timer.times;
 }
 
+/// A browser of many activities, from its first opening on: a choice of each picker, and flings down its grid.
+Samples browserFrames() {
+    const LargeCatalogue catalogue(BROWSED);
+    WindowedJourney journey(catalogue.service());
+    Journey& app = journey.app;
+    app.waitFor(SecId::MAIN_SCREEN, 3600);
+    app.wait(3);
+
+    const FrameTimer timer;
+    app.jumpTo(SecId::ALL_ACTIVITIES);
+    if (app.findAll<ActivityItemView>().size() != BROWSED)
+        throw Error("The browser does not show every activity.");
+    const auto pick = [&](int picker, const QVariant& value) {
+        app.tap(*app.findAll<PickerRenderer>().at(picker));
+        app.wait(0.5);
+        const std::vector<ItemRenderer*> rows = app.findAll<ItemRenderer>();
+        const auto row = std::ranges::find(rows, value, &ItemRenderer::value);
+        if (row == rows.end())
+            throw Error("The picker has no row for " + value.toString());
+        app.tap(**row);
+        app.wait(1);
+    };
+    pick(0, "anywhere");
+    pick(1, 20);
+    for (int fling = 0; fling < 10; ++fling) {
+        app.drag({960, 1100}, {960, 400}, 0.1);
+        app.wait(1);
+    }
+    if (app.state() != SecId::ALL_ACTIVITIES)
+        throw Error("The browser has closed.");
+    return timer.times;
+}
+
 } // namespace
+
+void measureBrowser() {
+    const Samples frames = browserFrames();
+    report({QString("frame time in a browser of %L1 activities, the longest").arg(BROWSED), "ms", quantile(frames, 1),
+            quantile(plainFrames(), 1), "a window filled with one colour", 100});
+}
 
 void measureFrames() {
     const Samples tour = tourFrames();
