@@ -326,7 +326,8 @@ TEST_P(EveryPage, ShowsItsTextsWhole) {
 INSTANTIATE_TEST_SUITE_P(Activity, EveryPage,
                          testing::Values(Device{"en-GB", {2048, 1536}, "Step 1"},
                                          Device{"de", {2400, 1080}, "Schritt 1"}, Device{"ru", {1024, 768}, "Шаг 1"},
-                                         Device{"zh-CHT", {1920, 1080}, "第1步"}),
+                                         Device{"zh-CHT", {1920, 1080}, "第1步"},
+                                         Device{"ko-KR", {2400, 1080}, "단계 1"}),
                          [](const auto& test) { return QString(test.param.language).remove('-').toStdString(); });
 
 /// A catalogue of awkward activities, in the order bare, wordy, broken.
