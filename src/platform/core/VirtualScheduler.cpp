@@ -10,6 +10,13 @@ namespace dorplet {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// Real time for a reply from outside, generous enough for a machine busy with sanitized tests.
+constexpr auto OUTSIDE_PATIENCE = 120s;
+
+} // namespace
+
 VirtualScheduler::VirtualScheduler(quint32 seed) : Scheduler(seed) {
     startFrames();
 }
@@ -51,7 +58,7 @@ bool VirtualScheduler::waitUntil(const std::function<bool()>& condition) {
     // The condition may turn true on another thread, without any event to end the wait.
     QTimer heartbeat;
     heartbeat.start(5ms);
-    for (const QDeadlineTimer deadline(30s); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(OUTSIDE_PATIENCE); !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         runWhatIsReady();
         if (condition())
