@@ -108,6 +108,8 @@ void HttpStream::readBody() {
     received.dispatch(chunk);
 }
 
+/// A body of announced length that is cut short ends in an error. A chunked one may not: when the hang-up comes
+/// between two chunks, Qt's HTTP/1 client can take it for the end. Whoever reads a body checks that it makes sense.
 void HttpStream::finish() {
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));

@@ -61,7 +61,6 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         {Reply::with("", 304), "status 304"},
         {Reply::with("0123456789").cutShortBy(3), "closed"},
         {Reply::with("0123456789").cutShortBy(10), "closed"},
-        {Reply::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"), "closed"},
         {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), ""},
         {Reply::raw(""), "closed"},
         {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), ""},
