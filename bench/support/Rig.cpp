@@ -32,16 +32,17 @@ WindowedJourney::WindowedJourney(const Service& service)
 
 void waitForColor(QColor color) {
     constexpr int TOLERANCE = 24;
+    QColor shown;
     for (const QDeadlineTimer deadline(30s); !deadline.hasExpired(); QThread::usleep(250)) {
         const QPixmap pixel =
             QGuiApplication::primaryScreen()->grabWindow(0, SCREEN.width() / 2, SCREEN.height() / 2, 1, 1);
-        const QColor shown = pixel.toImage().pixelColor(0, 0);
+        shown = pixel.toImage().pixelColor(0, 0);
         if (std::abs(shown.red() - color.red()) + std::abs(shown.green() - color.green()) +
                 std::abs(shown.blue() - color.blue()) <
             TOLERANCE)
             return;
     }
-    throw Error("The screen never showed " + color.name() + '.');
+    throw Error("The screen never showed " + color.name() + ", but " + shown.name() + '.');
 }
 
 } // namespace dorplet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LaunchImage.h"
 #include "app/Resolution.h"
 #include "framework/boot/GpuAppRoot.h"
 
@@ -10,7 +11,8 @@ class TimelineClip;
 /// The app's root: chooses the logger, the launch image and the viewport, and shows the boot's progress.
 class App final : public GpuAppRoot {
 public:
-    explicit App(Stage& stage);
+    /// `launchImage` may be on its way already.
+    explicit App(Stage& stage, std::unique_ptr<LaunchImageReader> launchImage = {});
     ~App() override;
 
     void initProgress() override;
@@ -25,6 +27,7 @@ private:
 
     Resolution actualResolution() const;
 
+    std::unique_ptr<LaunchImageReader> _launchImage;
     std::shared_ptr<TimelineClip> _progressBar;
 };
 

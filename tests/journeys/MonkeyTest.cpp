@@ -134,8 +134,8 @@ void Monkey::tapTheWayOut() {
     }
     if (NavState(_app.state()).contains(SecId::VIDEO("*")))
         return _app.tap(QPointF(960, 500));
-    for (const char* textureId :
-         {GfxId::HELP_CLOSE, GfxId::NAV_ICON_HOME, GfxId::PHOTO_BTN_CLOSE_NEW, GfxId::ICON_SETTINGS}) {
+    for (const char* textureId : {GfxId::HELP_CLOSE, GfxId::NAV_ICON_HOME, GfxId::PHOTO_BTN_CLOSE_NEW,
+                                  GfxId::ICON_SETTINGS, GfxId::MAKER_DURATION_BTN_BACK_BG}) {
         if (const GpuImage* control = _app.findImage(textureId))
             return _app.tap(*control);
     }
