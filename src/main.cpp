@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/LaunchImage.h"
 #include "platform/core/RealScheduler.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/StageWindow.h"
@@ -7,7 +6,6 @@
 #include "platform/runtime/Heap.h"
 #include "platform/runtime/Runtime.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -31,27 +29,13 @@ StageWindow::Renderer rendererFor(LaunchOptions::Renderer choice) {
     std::_Exit(EXIT_FAILURE);
 }
 
-/// Where the screen's size is given, the launch image is decoded while the app connects to its display. The program's
-/// folder cannot be asked of Qt before then.
-std::unique_ptr<LaunchImageReader> readLaunchImageEarly(const LaunchOptions& options) {
-    if (!options.screen)
-        return {};
-    const LaunchImage image =
-        LaunchImage::suiting(options.screen->width(), options.platform == LaunchOptions::Platform::Ios);
-    const QString package = options.package.isEmpty()
-                                ? QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() + "/package"
-                                : options.package;
-    return image.file ? std::make_unique<LaunchImageReader>(package, image.file) : nullptr;
-}
-
 int run(const LaunchOptions& options, char** argv) {
-    auto launchImage = readLaunchImageEarly(options);
     const auto application = connectToDisplay(argv);
     const QSize screenSize = options.screen.value_or(suitableScreenSize());
     Runtime runtime(options, screenSize);
     RealScheduler clock;
     Stage stage(screenSize);
-    App app(stage, std::move(launchImage));
+    App app(stage);
     ClipLibrary::current().failed.add(&app, leaveDamagedPackage);
     app.init();
 

@@ -20,6 +20,36 @@ constexpr Resolution DESIGN_RESOLUTIONS[] = {{480, 320}, {960, 640}, {1920, 1280
 
 /// Every other screen covers the stage.
 constexpr QRgb SPLASH_GROUND = 0x3579C4;
+/// The portrait images are turned to lie across the screen.
+constexpr double TURNED = -90;
+
+struct LaunchImage {
+    const char* file = nullptr;
+    double rotation = 0;
+};
+
+/// On iOS each screen has an image of its own size, or none.
+LaunchImage exactLaunchImage(int screenWidth) {
+    switch (screenWidth) {
+    case 2048:
+        return {"Default-LandscapeLeft@2x.png"};
+    case 1024:
+        return {"Default-Landscape.png"};
+    case 1136:
+        return {"Default-568h@2x.png", TURNED};
+    case 960:
+        return {"Default@2x.png", TURNED};
+    case 480:
+        return {"Default.png", TURNED};
+    default:
+        return {};
+    }
+}
+
+LaunchImage stretchableLaunchImage(int screenWidth) {
+    return exactLaunchImage(screenWidth >= 1440 ? 2048 : screenWidth >= 720 ? 1024 : 480);
+}
+
 void stretchAcross(Bitmap& image, QSizeF screen) {
     image.setScale(screen.width() / image.width());
     image.setY(screen.height() / 2 - image.height() / 2 + (image.rotation() == 0 ? 0 : image.height()));
@@ -27,13 +57,12 @@ void stretchAcross(Bitmap& image, QSizeF screen) {
 
 } // namespace
 
-App::App(Stage& stage, std::unique_ptr<LaunchImageReader> launchImage)
+App::App(Stage& stage)
     : GpuAppRoot(stage, {.appConfig = classOf<Config>,
                          .setupBootCommand = classOf<SetupBootCommand>,
                          .postBootCommand = classOf<PostBootCommand>,
                          .device = classOf<Device>,
-                         .bundle = classOf<runtime::RASSBundle>}),
-      _launchImage(std::move(launchImage)) {}
+                         .bundle = classOf<runtime::RASSBundle>}) {}
 
 App::~App() {
     App::removeSplash();
@@ -77,19 +106,15 @@ void App::initDefaults() {
 
 void App::initSplash() {
     const QSizeF screen = actualResolution().asRectangle().size();
-    const bool isStretched = !device().isIos();
-    const auto [name, rotation] = LaunchImage::suiting(static_cast<int>(screen.width()), device().isIos());
+    const int width = static_cast<int>(screen.width());
+    const auto [name, rotation] = device().isIos() ? exactLaunchImage(width) : stretchableLaunchImage(width);
     if (!name)
         return;
 
     try {
-        const auto reader = std::exchange(_launchImage, nullptr);
-        const QImage picture =
-            reader && qstrcmp(reader->file(), name) == 0
-                ? reader->take()
-                : LaunchImageReader(Runtime::current().applicationDirectory().nativePath(), name).take();
-        Bitmap& image = showSplash(picture, rotation, rotation == 0 ? 0 : screen.height());
-        if (isStretched && !image.image().isNull())
+        const QByteArray bytes = Runtime::current().applicationDirectory().resolvePath(name).read();
+        Bitmap& image = showSplash(bytes, rotation, rotation == 0 ? 0 : screen.height());
+        if (!device().isIos() && !image.image().isNull())
             stretchAcross(image, screen);
     } catch (const IoError& error) {
         log.warn(error.message());

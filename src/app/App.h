@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/LaunchImage.h"
 #include "app/Resolution.h"
 #include "framework/boot/GpuAppRoot.h"
 
@@ -11,8 +10,7 @@ class TimelineClip;
 /// The app's root: chooses the logger, the launch image and the viewport, and shows the boot's progress.
 class App final : public GpuAppRoot {
 public:
-    /// `launchImage` may be on its way already.
-    explicit App(Stage& stage, std::unique_ptr<LaunchImageReader> launchImage = {});
+    explicit App(Stage& stage);
     ~App() override;
 
     void initProgress() override;
@@ -27,7 +25,6 @@ private:
 
     Resolution actualResolution() const;
 
-    std::unique_ptr<LaunchImageReader> _launchImage;
     std::shared_ptr<TimelineClip> _progressBar;
 };
 

@@ -55,11 +55,7 @@ QRectF GpuAppRoot::getGpuViewport() const {
 }
 
 Bitmap& GpuAppRoot::showSplash(const QByteArray& bytes, double rotation, double y) {
-    return showSplash(QImage::fromData(bytes), rotation, y);
-}
-
-Bitmap& GpuAppRoot::showSplash(const QImage& image, double rotation, double y) {
-    _splash = std::make_shared<Bitmap>(image);
+    _splash = std::make_shared<Bitmap>(QImage::fromData(bytes));
     _splash->setRotation(rotation);
     _splash->setY(y);
     _stage.root().addChildAt(_splash, 0);

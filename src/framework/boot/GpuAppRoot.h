@@ -51,7 +51,6 @@ protected:
 
     /// Shows an encoded image beneath everything else of the root; `rotation` is in degrees.
     Bitmap& showSplash(const QByteArray& bytes, double rotation = 0, double y = 0);
-    Bitmap& showSplash(const QImage& image, double rotation = 0, double y = 0);
     Stage& stage() const { return _stage; }
 
 private:
