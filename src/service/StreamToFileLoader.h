@@ -25,6 +25,7 @@ private:
     void finishAttempt() override;
 
     File _file;
+    std::optional<FileAppender> _partial;
     QByteArray _bytes;
 };
 

@@ -20,11 +20,22 @@ constexpr Level LEVELS[] = {
 };
 
 /// "Tue Mar 5 09:00:00 GMT+0100 2024"
-QString dateText(const QDateTime& time) {
+QString formatDate(const QDateTime& time) {
     const int minutes = std::abs(time.offsetFromUtc()) / 60;
     const QString offset =
         QString::asprintf("%c%02d%02d", time.offsetFromUtc() < 0 ? '-' : '+', minutes / 60, minutes % 60);
     return QLocale::c().toString(time, "ddd MMM d hh:mm:ss 'GMT" + offset + "' yyyy");
+}
+
+/// Formatting a date costs more than the rest of a line, and a busy second has many lines.
+QString dateText(const QDateTime& time) {
+    thread_local std::pair<qint64, int> second{-1, 0};
+    thread_local QString text;
+    if (const std::pair now{time.toSecsSinceEpoch(), time.offsetFromUtc()}; now != second) {
+        second = now;
+        text = formatDate(time);
+    }
+    return text;
 }
 
 /// The qualified name in a compiler's signature, without return type, template arguments and parameters.
@@ -46,12 +57,21 @@ QString qualifiedName(QString signature) {
 }
 
 /// "App.initDefaults (42)"; a constructor is its class alone, and a lambda counts as the method it stands in.
-QString callerText(const ILogger::Caller& caller) {
+QString describeCaller(const ILogger::Caller& caller) {
     QStringList scopes = qualifiedName(caller.function_name()).split("::", Qt::SkipEmptyParts);
     QString name = scopes.isEmpty() ? "null" : scopes.takeLast();
     if (!scopes.isEmpty() && scopes.last().front().isUpper() && scopes.last() != name)
         name.prepend(scopes.last() + '.');
     return QString("%1 (%2)").arg(name, caller.line() > 0 ? QString::number(caller.line()) : "null");
+}
+
+/// The same few places log again and again.
+QString callerText(const ILogger::Caller& caller) {
+    thread_local std::map<std::pair<const char*, quint32>, QString> known;
+    const auto [place, isNew] = known.try_emplace({caller.function_name(), caller.line()});
+    if (isNew)
+        place->second = describeCaller(caller);
+    return place->second;
 }
 
 } // namespace

@@ -119,6 +119,21 @@ void File::append(const QByteArray& bytes) const {
         fail("write", *this, file.errorString());
 }
 
+FileAppender::FileAppender(const File& file) : _file(file), _handle(std::make_unique<QFile>(file.nativePath())) {
+    file.parent().createDirectory();
+    announceWrite(file);
+    if (!_handle->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        fail("write", file, _handle->errorString());
+}
+
+FileAppender::~FileAppender() = default;
+
+void FileAppender::append(const QByteArray& bytes) {
+    announceWrite(_file);
+    if (_handle->write(bytes) != bytes.size())
+        fail("write", _file, _handle->errorString());
+}
+
 void File::moveTo(const File& destination) const {
     destination.parent().createDirectory();
     announceWrite(destination);

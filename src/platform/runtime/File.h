@@ -4,7 +4,10 @@
 #include "platform/core/Trackable.h"
 
 #include <QUrl>
+#include <memory>
 #include <vector>
+
+class QFile;
 
 namespace dorplet {
 
@@ -60,6 +63,21 @@ public:
 
 private:
     QString _path;
+};
+
+/// A file held open for a body that arrives in many pieces, which spares opening it for each. Every piece counts as a
+/// write, as with `File::append`.
+class FileAppender {
+public:
+    /// Empties the file, or creates it.
+    explicit FileAppender(const File& file);
+    ~FileAppender();
+
+    void append(const QByteArray& bytes);
+
+private:
+    File _file;
+    std::unique_ptr<QFile> _handle;
 };
 
 /// While it lives, `beforeWrite` is called ahead of every write, move, deletion and new folder, and may throw `IoError`
