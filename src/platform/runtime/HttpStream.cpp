@@ -69,7 +69,8 @@ void HttpStream::load(const HttpRequest& request) {
     _poolSeat = seat.ticket;
     _awaiting = Scheduler::current().awaitOutside();
     _reply = send(seat.manager, _target, request);
-    QObject::connect(_reply, &QNetworkReply::uploadProgress, [this] { watchForStall(); });
+    if (request.method != "GET")
+        QObject::connect(_reply, &QNetworkReply::uploadProgress, [this] { watchForStall(); });
     QObject::connect(_reply, &QNetworkReply::metaDataChanged, [this] { watchForStall(); });
     QObject::connect(_reply, &QNetworkReply::readyRead, [this] { readBody(); });
     QObject::connect(_reply, &QNetworkReply::finished, [this] { finish(); });
