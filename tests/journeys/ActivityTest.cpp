@@ -20,6 +20,8 @@
 #include "view/photo/PhotoFullscreen.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 namespace dorplet {
@@ -223,6 +225,44 @@ TEST(Browser, ClosesToWhereItCameFromButItsSelectedTileOpensThatActivity) {
     app.jumpTo(SecId::ALL_ACTIVITIES);
     EXPECT_EQ(&app.open(1), &activity);
     EXPECT_THAT(app.texts(), Contains(activity.introduction()->copy()));
+}
+
+/// The pages whose views reached analytics, in order.
+QStringList pageViews(Journey& app) {
+    QStringList pages;
+    for (const QByteArray& line : app.storage("analytics.jsonl").read().split('\n')) {
+        const QJsonObject hit = QJsonDocument::fromJson(line).object();
+        if (hit["type"] == "screenView")
+            pages << hit["page"].toString();
+    }
+    return pages;
+}
+
+TEST(Activity, TheBackKeyToAnEarlierActivityShowsAndTracksThatOne) {
+    Browsing app({.analyticsId = "property"});
+    const QStringList catalogue = app.tileIds();
+    const IActivity& den = app.open(catalogue.indexOf("cosy-den"));
+    app.seeAll();
+    app.open(catalogue.indexOf("leaf-crown"));
+
+    app.pressBack();
+    app.waitFor(SecId::ALL_ACTIVITIES);
+    app.pressBack();
+    app.waitFor(SecId::MAKER_ACTIVITY(den.id()));
+    app.wait(2);
+    EXPECT_EQ(app.get<ActivityModel>().getSelectedActivity(), &den);
+    EXPECT_EQ(app.tabTitle(), den.title());
+    EXPECT_THAT(app.texts(), Contains(den.introduction()->copy()));
+    EXPECT_TRUE(app.showsPicture(den.introduction()->thumb())) << "its pictures are loaded";
+    EXPECT_EQ(pageViews(app).last(), SecId::MAKER_ACTIVITY(den.id()));
+    EXPECT_FALSE(app.isBusyShown());
+
+    app.tap(GfxId::BTN_BACK);
+    app.waitFor(SecId::MAKER_LOCATION);
+    app.get<StateNavigator>().request(SecId::MAKER_ACTIVITY("gone"));
+    app.waitFor(SecId::ALL_ACTIVITIES);
+    EXPECT_EQ(app.get<ActivityModel>().getSelectedActivity(), &den);
+    EXPECT_THAT(pageViews(app), Not(Contains(SecId::MAKER_ACTIVITY("gone"))));
 }
 
 TEST(Browser, LeavesNothingBehindWhenTheBackKeyInterruptsAnOpening) {

@@ -1,5 +1,6 @@
 #include "controller/boot/BootStateMapping.h"
 
+#include "controller/responders/ActivityStateGuard.h"
 #include "controller/responders/ActivityStepImageGuard.h"
 #include "controller/responders/AssetGuardResponder.h"
 #include "controller/responders/TrackPageViewResponder.h"
@@ -67,7 +68,8 @@ void BootStateMapping::mapMaker() {
     _stateMap.map(SecId::MAKER_ACTIVITY(ANY))
         .toView<MakerActivity>()
         .withMediator<MakerActivityMediator>()
-        .withParent<Maker>();
+        .withParent<Maker>()
+        .withResponders<ActivityStateGuard>();
 }
 
 void BootStateMapping::mapLayers() {

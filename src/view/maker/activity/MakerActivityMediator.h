@@ -13,8 +13,8 @@
 
 namespace dorplet {
 
-/// Fills the activity screen with the selected activity on every entry, whichever one the path names. The screen is
-/// never hidden: it stays in its slot of the maker.
+/// Fills the activity screen with the selected activity on every entry (the state's guard has selected the one that
+/// the path names by then). The screen is never hidden: it stays in its slot of the maker.
 class MakerActivityMediator final : public StateMediator {
 public:
     MakerActivityMediator(MakerActivity& view, ResolutionModel& resolution, ActivityModel& activities,
