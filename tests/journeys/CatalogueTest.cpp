@@ -137,9 +137,10 @@ TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForAtTheNextStart) {
     answerUpdateCheck();
     EXPECT_EQ(catalogueAtHome(), "new");
 
-    // The boot has no limit of its own from now on, but a silent service still cannot hold it for good.
+    // The boot has no limit of its own from now on, but a silent service still cannot hold it for good: three attempts
+    // of ten silent seconds, with the pauses between them.
     restartUntilAskedForUpdate();
-    app->wait(31);
+    app->wait(34);
     EXPECT_FALSE(isBooting());
     EXPECT_EQ(catalogueAtHome(), "new");
 }

@@ -116,6 +116,37 @@ TEST(Launch, TriesFourTimesThenShowsTheServersWordsAsTheyStand) {
     EXPECT_EQ(app.takeSounds().count(SndId::JUST_A_MINUTE), 1);
 }
 
+TEST(Launch, EachTryIsSeenToBeMadeAndTheAttemptsAreSpacedOut) {
+    // Without a network, each of the four series makes three attempts, a second and then two seconds apart. A service
+    // that says no at once still leaves the panel standing for a second and a half.
+    TestServer refusing;
+    refusing.serve("/", TestServer::Reply::with(R"({"sc": false, "msg": "Closed"})"));
+    const std::pair<QString, double> services[]{{"", 4 * 3.0}, {refusing.url(), 1.5}};
+    for (const auto& [service, standing] : services) {
+        SCOPED_TRACE(qPrintable(service));
+        Journey app({.service = service, .boots = false});
+        app.stopService();
+        app.wait(1);
+        app.waitFor(SecId::FIRST_TIME_DOWNLOAD);
+        const double entered = app.clock().now();
+        waitForText(app, "Oh no!");
+        EXPECT_GE(app.clock().now() - entered, standing * 1000);
+
+        const auto calls = [&] { return app.messages().filter("get_all_activities").size(); };
+        const qsizetype callsBefore = calls();
+        app.tap(waitForText(app, "Try again"));
+        EXPECT_EQ(findText(app, "Oh no!"), nullptr);
+        EXPECT_GT(calls(), callsBefore) << "the retry is at once";
+        app.wait(standing - 0.1);
+        app.screenshot(QString("retry-%1-standing").arg(standing));
+        EXPECT_EQ(findText(app, "Oh no!"), nullptr);
+        EXPECT_NE(findText(app, "Loading Activities..."), nullptr);
+        waitForText(app, "Oh no!");
+        app.wait(0.5);
+        app.screenshot(QString("retry-%1-failed-again").arg(standing));
+    }
+}
+
 TEST(Launch, TheDownloadPanelStandsWhollyOnEveryScreenAndBlocksTheMainScreen) {
     for (const QSize screen :
          {QSize(1024, 768), QSize(1920, 1280), QSize(1920, 1080), QSize(2400, 1080), QSize(480, 320)}) {

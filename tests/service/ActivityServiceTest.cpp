@@ -114,6 +114,7 @@ TEST_F(ActivityServiceTest, TheCatalogueCallMapsItsDocumentOrFailsAfterThreeAtte
     server.forgetRequests();
     server.serve(server.CATALOGUE_CALL, Reply::with("", 503));
     service.getAllActivities({}, [&](const QString& message) { reports << message; });
+    sandbox.clock.advance(3000);
     const QStringList failure = takeReports();
     ASSERT_EQ(failure.size(), 2);
     EXPECT_TRUE(failure[0].contains("503"));

@@ -2,11 +2,16 @@
 
 #include "platform/core/Error.h"
 
+#include <cmath>
+
 namespace dorplet {
 
 namespace {
 constexpr int DEFAULT_ATTEMPTS = 3;
-}
+/// Milliseconds before the second attempt; each later one waits twice as long as the one before, so that a link that
+/// drops out for a moment has time to come back.
+constexpr double FIRST_PAUSE = 1000;
+} // namespace
 
 QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
     : _request(std::move(request)), _type(std::move(type)),
@@ -53,8 +58,9 @@ void QueueLoaderBase::complete() {
 
 void QueueLoaderBase::failAttempt(const QString& reason) {
     endAttempt();
-    _afterFailure.once(0, [this, reason] {
-        if (_attemptsMade < _params.value(RETRIES).toInt())
+    const bool triesAgain = _attemptsMade < _params.value(RETRIES).toInt();
+    _afterFailure.once(triesAgain ? std::ldexp(FIRST_PAUSE, _attemptsMade - 1) : 0, [this, reason, triesAgain] {
+        if (triesAgain)
             return startAttempt();
         _status = Status::Failed;
         onError.dispatch(reason);

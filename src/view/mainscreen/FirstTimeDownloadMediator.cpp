@@ -3,6 +3,8 @@
 #include "framework/logging/Log.h"
 #include "model/ids/LocId.h"
 #include "model/ids/SecId.h"
+#include "platform/core/Scheduler.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace dorplet {
 
@@ -10,6 +12,8 @@ namespace {
 constexpr int AUTOMATIC_RETRIES = 3;
 /// More would shrink the popup's text beyond reading.
 constexpr int LONGEST_MESSAGE = 140;
+/// Seconds for which the panel stands at least before a failure shows.
+constexpr double SHORTEST_STAND = 1.5;
 } // namespace
 
 FirstTimeDownloadMediator::FirstTimeDownloadMediator(FirstTimeDownload& view, ActivityService& service,
@@ -23,7 +27,7 @@ FirstTimeDownloadMediator::FirstTimeDownloadMediator(FirstTimeDownload& view, Ac
 void FirstTimeDownloadMediator::initialize() {
     StateMediator::initialize();
     _view.init(_resolution.getActualPosition("left", "top"));
-    _view.signal_retry.add(this, &FirstTimeDownloadMediator::download);
+    _view.signal_retry.add(this, &FirstTimeDownloadMediator::begin);
 }
 
 void FirstTimeDownloadMediator::intro() {
@@ -32,7 +36,7 @@ void FirstTimeDownloadMediator::intro() {
     _success.add(_visit.get(), [this] { succeeded(); });
     _failure.add(_visit.get(), [this](const QString& message) { failed(message); });
     _progress.add(_visit.get(), [this](double progress, const QString& phase) { showProgress(progress, phase); });
-    download();
+    begin();
     _view.show();
 }
 
@@ -40,6 +44,11 @@ void FirstTimeDownloadMediator::outro() {
     _view.hide();
     _visit.reset();
     StateMediator::outro();
+}
+
+void FirstTimeDownloadMediator::begin() {
+    _begun = Scheduler::current().now();
+    download();
 }
 
 void FirstTimeDownloadMediator::download() {
@@ -68,6 +77,14 @@ void FirstTimeDownloadMediator::failed(const QString& message) {
         return;
     }
     _failureCount = 0;
+    const double stood = (Scheduler::current().now() - _begun) / 1000;
+    if (stood < SHORTEST_STAND)
+        TweenEngine::delayedCall(SHORTEST_STAND - stood, _visit.get(), [this, message] { showFailure(message); });
+    else
+        showFailure(message);
+}
+
+void FirstTimeDownloadMediator::showFailure(const QString& message) {
     const QString brief = message.size() > LONGEST_MESSAGE ? message.left(LONGEST_MESSAGE) + "..." : message;
     // The message may come from the server, and must not be read as markup.
     _view.updateOnFailure(

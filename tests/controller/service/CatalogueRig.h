@@ -50,11 +50,17 @@ public:
     }
 
     void startDownload() { get<ActivityService>().getAllActivities(); }
-    /// Runs a download to its end and gives what it reported.
+    /// Runs a download to its end, through the pauses between a loader's attempts, and gives what it reported.
     std::string download() {
         startDownload();
-        sandbox.clock.settle();
+        finish();
         return std::exchange(outcomes, {}).join(u',').toStdString();
+    }
+
+    /// Waits until the download under way has reported.
+    void finish() {
+        sandbox.clock.advanceUntil([this] { return !outcomes.isEmpty(); }, 10'000);
+        sandbox.clock.settle();
     }
 
     Sandbox sandbox;

@@ -133,7 +133,7 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
         ASSERT_TRUE(clock().waitUntil([&] { return app->progress["downloading"].size() == 5 && server.numHeld(); }));
         server.serve(bad, reply);
         server.release();
-        clock().settle();
+        app->finish();
         ASSERT_EQ(app->outcomes.size(), 1);
         EXPECT_THAT(app->outcomes.takeFirst().toStdString(), HasSubstr(reason));
         EXPECT_EQ(server.requests(bad).size(), 3);

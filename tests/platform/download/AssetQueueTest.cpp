@@ -23,9 +23,10 @@ struct AssetQueueTest : testing::Test, Trackable {
         return loader;
     }
 
+    /// Long enough for every attempt, with the pauses between them.
     void run() {
         queue.start();
-        sandbox.clock.settle();
+        sandbox.clock.advance(10'000);
     }
 
     Sandbox sandbox;
@@ -59,10 +60,17 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
     flaky->setParam(QueueLoader::PREVENT_CACHE, true);
     add({server.url("missing")});
     add({server.url("once")})->setParam(QueueLoader::RETRIES, 1);
+    const qint64 begun = sandbox.clock.wallTime().toMSecsSinceEpoch();
     run();
 
     EXPECT_EQ(flaky->bytes(), "picture");
-    EXPECT_EQ(server.requests("/flaky").last().fields["ck"].toLongLong(), sandbox.clock.wallTime().toMSecsSinceEpoch());
+    QList<qint64> startedAt;
+    for (const auto& request : server.requests("/flaky"))
+        startedAt << request.fields["ck"].toLongLong();
+    ASSERT_EQ(startedAt.size(), 3);
+    EXPECT_EQ(startedAt.first(), begun) << "the cache killer is the time of the request";
+    EXPECT_NEAR(startedAt[1] - startedAt[0], 1000, 100) << "a pause before each new attempt";
+    EXPECT_NEAR(startedAt[2] - startedAt[1], 2000, 100) << "and a longer one after that";
     EXPECT_EQ(server.requests("/missing").size(), 3);
     EXPECT_EQ(server.requests("/once").size(), 1);
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
