@@ -25,9 +25,10 @@ struct CatalogueJourney : testing::Test {
         app->restart();
     }
 
-    /// Starts again and stops, with time running freely, once the update check has reached the server.
-    void restartUntilAskedForUpdate() {
-        server.serve(server.UPDATE_CALL, server.success(json("{'cu': true}")).held());
+    /// Starts again and stops, with time running freely, once the update check has reached the server, which is to
+    /// answer `canUpdate` when told to.
+    void restartUntilAskedForUpdate(bool canUpdate = true) {
+        server.serve(server.UPDATE_CALL, server.success(QJsonObject{{"cu", canUpdate}}).held());
         app->setup.boots = false;
         app->restart();
         app->clock().setWaitsForOutside(false);
@@ -122,27 +123,37 @@ TEST_F(CatalogueJourney, AnUpdateReportedInTimeIsDownloadedAtOnce) {
     EXPECT_EQ(numImages(), 6);
 }
 
-TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForAtTheNextStart) {
-    firstStart();
-    server.publish(8, {server.activity("new")});
-    restartUntilAskedForUpdate();
-    app->wait(2.1);
-    EXPECT_FALSE(isBooting());
-    answerUpdateCheck();
-    EXPECT_EQ(catalogueAtHome(), "old");
+TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForUntilItIsStoredOrWithdrawn) {
+    for (const bool isWithdrawn : {false, true}) {
+        SCOPED_TRACE(isWithdrawn ? "withdrawn" : "stored");
+        server.publish(7, {server.activity("old")});
+        firstStart();
+        server.publish(8, {server.activity("new")});
+        restartUntilAskedForUpdate();
+        app->wait(2.1);
+        EXPECT_FALSE(isBooting());
+        answerUpdateCheck();
+        EXPECT_EQ(catalogueAtHome(), "old");
 
-    restartUntilAskedForUpdate();
-    app->wait(9);
-    EXPECT_TRUE(isBooting());
-    answerUpdateCheck();
-    EXPECT_EQ(catalogueAtHome(), "new");
+        // The boot has no limit of its own now, but a silent service still cannot hold it for good: three attempts of
+        // ten silent seconds, with the pauses between them.
+        restartUntilAskedForUpdate();
+        app->wait(34);
+        EXPECT_FALSE(isBooting());
+        EXPECT_EQ(catalogueAtHome(), "old");
 
-    // The boot has no limit of its own from now on, but a silent service still cannot hold it for good: three attempts
-    // of ten silent seconds, with the pauses between them.
-    restartUntilAskedForUpdate();
-    app->wait(34);
-    EXPECT_FALSE(isBooting());
-    EXPECT_EQ(catalogueAtHome(), "new");
+        if (isWithdrawn)
+            server.publish(7, {server.activity("old")});
+        restartUntilAskedForUpdate(!isWithdrawn);
+        app->wait(9);
+        EXPECT_TRUE(isBooting());
+        answerUpdateCheck();
+        EXPECT_EQ(catalogueAtHome(), isWithdrawn ? "old" : "new");
+
+        restartUntilAskedForUpdate(false);
+        app->wait(2.1);
+        EXPECT_FALSE(isBooting());
+    }
 }
 
 TEST_F(CatalogueJourney, AChangeOfLocaleReplacesTheCatalogueOnceTheServiceAnswers) {

@@ -51,6 +51,9 @@ void BootCheckActivityDataUpdate::answered(bool canUpdate) {
         _timeOut.stop();
         if (canUpdate)
             discardCatalogue();
+        else if (_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
+            // The update that made this start wait is no longer on offer.
+            _userData.setValue(UserDataId::FORCE_NEXT_BOOT_UPDATE, false);
         release();
     } else if (canUpdate) {
         log.notice("Update is available, retaining for next boot.");

@@ -10,7 +10,8 @@ class IPersistantDataModel;
 class LocalDataStorageService;
 
 /// Asks whether a newer catalogue exists, and if so discards the stored one. The boot waits two seconds for the answer;
-/// once an update has been reported too late, every later boot waits for as long as it takes.
+/// once an update has been reported too late, later boots wait for as long as it takes, until a catalogue has been
+/// downloaded and stored or the service no longer reports the update.
 class BootCheckActivityDataUpdate final : public AsyncStepCommand {
 public:
     BootCheckActivityDataUpdate(ActivityService& service, IPersistantDataModel& userData,

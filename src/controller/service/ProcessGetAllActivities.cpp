@@ -5,6 +5,8 @@
 #include "controller/service/ParseGetAllActivities.h"
 #include "framework/assets/AssetSettings.h"
 #include "framework/logging/Log.h"
+#include "framework/persistence/IPersistantDataModel.h"
+#include "model/ids/UserDataId.h"
 #include "platform/di/CommandRouters.h"
 #include "platform/di/DiContext.h"
 #include "service/LocalDataStorageService.h"
@@ -29,15 +31,13 @@ bool isEmptyFile(const File& file) {
 
 } // namespace
 
-ProcessGetAllActivities::ProcessGetAllActivities(const RawUpdateData& rawUpdateData, LocalDataStorageService& storage,
-                                                 ActivityService& service, DiContext& context, Injector& injector,
-                                                 const AssetSettings& assetSettings, DirectCommandRunner& commands,
-                                                 CancelProcessGetAllActivities& onCancel,
-                                                 ProcessGetAllActivitiesSuccess& onSuccess,
-                                                 ProcessGetAllActivitiesFailure& onFailure,
-                                                 ProcessGetAllActivitiesProgress& onProgress)
+ProcessGetAllActivities::ProcessGetAllActivities(
+    const RawUpdateData& rawUpdateData, LocalDataStorageService& storage, ActivityService& service, DiContext& context,
+    Injector& injector, const AssetSettings& assetSettings, DirectCommandRunner& commands,
+    IPersistantDataModel& userData, CancelProcessGetAllActivities& onCancel, ProcessGetAllActivitiesSuccess& onSuccess,
+    ProcessGetAllActivitiesFailure& onFailure, ProcessGetAllActivitiesProgress& onProgress)
     : _document(rawUpdateData.value.toJsonObject()), _storage(storage), _service(service), _context(context),
-      _injector(injector), _assetSettings(assetSettings), _commands(commands), _onCancel(onCancel),
+      _injector(injector), _assetSettings(assetSettings), _commands(commands), _userData(userData), _onCancel(onCancel),
       _onSuccess(onSuccess), _onFailure(onFailure), _onProgress(onProgress), _queue(NUM_CONNECTIONS) {}
 
 void ProcessGetAllActivities::execute() {
@@ -123,6 +123,9 @@ void ProcessGetAllActivities::storeCatalogue() {
     } catch (const IoError& error) {
         return fail(error.message());
     }
+    // What is stored now is at least as new as an update that was announced too late for an earlier start.
+    if (_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
+        _userData.setValue(UserDataId::FORCE_NEXT_BOOT_UPDATE, false);
     log.info("Update succeeded, populating model and releasing process.");
     _commands.map<ParseGetAllActivities>().execute(_document);
     end();

@@ -13,6 +13,7 @@ class AssetSettings;
 class CancelProcessGetAllActivities;
 class DiContext;
 class DirectCommandRunner;
+class IPersistantDataModel;
 class LocalDataStorageService;
 class ProcessGetAllActivitiesFailure;
 class ProcessGetAllActivitiesProgress;
@@ -28,8 +29,9 @@ public:
     ProcessGetAllActivities(const RawUpdateData& rawUpdateData, LocalDataStorageService& storage,
                             ActivityService& service, DiContext& context, Injector& injector,
                             const AssetSettings& assetSettings, DirectCommandRunner& commands,
-                            CancelProcessGetAllActivities& onCancel, ProcessGetAllActivitiesSuccess& onSuccess,
-                            ProcessGetAllActivitiesFailure& onFailure, ProcessGetAllActivitiesProgress& onProgress);
+                            IPersistantDataModel& userData, CancelProcessGetAllActivities& onCancel,
+                            ProcessGetAllActivitiesSuccess& onSuccess, ProcessGetAllActivitiesFailure& onFailure,
+                            ProcessGetAllActivitiesProgress& onProgress);
 
     void execute() override;
 
@@ -52,6 +54,7 @@ private:
     Injector& _injector;
     const AssetSettings& _assetSettings;
     DirectCommandRunner& _commands;
+    IPersistantDataModel& _userData;
     CancelProcessGetAllActivities& _onCancel;
     ProcessGetAllActivitiesSuccess& _onSuccess;
     ProcessGetAllActivitiesFailure& _onFailure;

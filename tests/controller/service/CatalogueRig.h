@@ -6,6 +6,7 @@
 #include "framework/assets/AssetExtension.h"
 #include "framework/assets/AssetMap.h"
 #include "framework/assets/AssetSettings.h"
+#include "framework/persistence/LocalStoreDataModel.h"
 #include "model/ActivityModel.h"
 #include "platform/di/CommandRouters.h"
 #include "service/LocalDataStorageService.h"
@@ -24,10 +25,11 @@ class CatalogueRig : public Trackable {
 public:
     explicit CatalogueRig(const LaunchOptions& options = {}) : sandbox(options) {
         _context.install(classOf<FileSystemAssetExtension>);
+        _context.injector().map<IPersistantDataModel>().asSingleton<LocalStoreDataModel>();
         mapSingletons<ActivityModel, ActivitySelectedSignal, ActivityService, LocalDataStorageService,
                       ActivityServiceOnProgress, ActivityServiceOnFailure, CancelProcessGetAllActivities,
                       ProcessGetAllActivitiesSuccess, ProcessGetAllActivitiesFailure, ProcessGetAllActivitiesProgress,
-                      SignalCommandRouter, DirectCommandRunner>();
+                      SignalCommandRouter, DirectCommandRunner, ContextEventBus>();
         get<SignalCommandRouter>()
             .map<ActivityServiceOnSuccess>()
             .toCommand<ProcessGetAllActivities>()
