@@ -1,8 +1,10 @@
 #include "service/ActivityService.h"
 
 #include "framework/logging/Log.h"
+#include "framework/persistence/IPersistantDataModel.h"
 #include "framework/utils/Dump.h"
 #include "framework/utils/FileUtil.h"
+#include "model/ids/UserDataId.h"
 #include "platform/di/Injector.h"
 #include "platform/download/BinaryQueueLoader.h"
 #include "platform/download/QueueUrlParser.h"
@@ -11,6 +13,8 @@
 #include "signals/service/ActivityServiceOnFailure.h"
 #include "signals/service/ActivityServiceOnProgress.h"
 #include "signals/service/ActivityServiceOnSuccess.h"
+
+#include <QRegularExpression>
 
 namespace dorplet {
 
@@ -27,6 +31,23 @@ QString baseAddress(const QString& host) {
     return host.endsWith(u'/') ? host : host + u'/';
 }
 
+/// Segments of a relative path as URLs have them, the first of which cannot be taken for a scheme, none of which is
+/// empty or leads up, also once decoded, and none of which hides a separator.
+bool isPlainRelativePath(const QString& path) {
+    static const QRegularExpression segmentPattern(R"(^(?:[A-Za-z0-9._~!$&'()*+,;=@:-]|%[0-9A-Fa-f]{2})+$)");
+    QStringList segments = path.split(u'/');
+    if (path.endsWith(u'/') || path.isEmpty())
+        segments.removeLast();
+    for (qsizetype index = 0; index < segments.size(); ++index) {
+        const QString& segment = segments[index];
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (!segmentPattern.match(segment).hasMatch() || (index == 0 && segment.contains(u':')) || decoded == "." ||
+            decoded == ".." || decoded.contains(u'/') || decoded.contains(u'\\'))
+            return false;
+    }
+    return true;
+}
+
 QString imagePath(const QVariantMap& data) {
     QString path = ActivityService::GET_IMAGE + QUrl::toPercentEncoding(data["uid"].toString());
     for (const char* field : {"width", "height", "method"}) {
@@ -39,14 +60,24 @@ QString imagePath(const QVariantMap& data) {
 } // namespace
 
 ActivityService::ActivityService(ActivityServiceOnSuccess& onSuccess, ActivityServiceOnProgress& onProgress,
-                                 ActivityServiceOnFailure& onFailure, Injector& injector)
-    : _onSuccess(onSuccess), _onFailure(onFailure), _injector(injector),
-      _logHost(Runtime::current().options().logService), _host(Runtime::current().options().service) {
+                                 ActivityServiceOnFailure& onFailure, Injector& injector,
+                                 IPersistantDataModel& userData)
+    : _onSuccess(onSuccess), _onFailure(onFailure), _injector(injector), _userData(userData),
+      _logHost(Runtime::current().options().logService), _host(Runtime::current().options().service),
+      _defaultHost(_host) {
     _statsMonitor.onProgress.add(this, [&onProgress](const QueueLoadStats& stats) { onProgress.dispatch(stats); });
+}
+
+bool ActivityService::isServiceAddress(const QString& host, const QString& api) {
+    const QUrl base(host, QUrl::StrictMode);
+    return QueueUrlParser(host).isValid() && !base.hasQuery() && !base.hasFragment() && isPlainRelativePath(api);
 }
 
 void ActivityService::init(const QString& locale, const QString& installUID, const QString& appVersion,
                            const File& logFile) {
+    _defaultHost = _host;
+    _defaultApi = _api;
+    _usesNamedHost = false;
     _baseFields["locale"] = locale;
     _installUID = installUID;
     _appVersion = appVersion;
@@ -56,13 +87,26 @@ void ActivityService::init(const QString& locale, const QString& installUID, con
 void ActivityService::restoreHost(const QString& host, const QString& api) {
     _host = host;
     _api = api;
+    _usesNamedHost = true;
+}
+
+void ActivityService::forgetHost() {
+    if (!_usesNamedHost)
+        return;
+    log.notice("Forgetting the host " + _host + _api + ", which does not serve the catalogue.");
+    _userData.deleteValue(UserDataId::LAST_KNOWN_HOST);
+    _userData.deleteValue(UserDataId::LAST_KNOWN_API);
+    _host = _defaultHost;
+    _api = _defaultApi;
+    _usesNamedHost = false;
+    _mustAskForHost = true;
 }
 
 std::shared_ptr<QueueLoader> ActivityService::getHost(std::function<void(const QString&, const QString&)> onSuccess,
                                                       CallFailed onFailure) {
     const auto switchHost = [this, onSuccess](const QVariant& response) {
         const QJsonObject reply = response.toJsonObject();
-        if (!QueueUrlParser(reply["host"].toString()).isValid() || !reply["api"].isString())
+        if (!reply["api"].isString() || !isServiceAddress(reply["host"].toString(), reply["api"].toString()))
             return false;
         restoreHost(baseAddress(reply["host"].toString()), reply["api"].toString());
         callIfGiven(onSuccess, QString(_host), QString(_api));
@@ -84,13 +128,30 @@ std::shared_ptr<QueueLoader> ActivityService::checkActivitiesUpdate(int timestam
 }
 
 void ActivityService::getAllActivities(std::function<void(const QVariant&)> onSuccess, FailureCallback onFailure) {
+    if (!_mustAskForHost)
+        return requestCatalogue(onSuccess, onFailure);
+
+    // Without an answer the catalogue is asked for on the host of `init`, as the boot does.
+    log.info("Asking for the host again before the catalogue.");
+    const auto request = [=, this] { requestCatalogue(onSuccess, onFailure); };
+    const auto remember = [this, request](const QString& host, const QString& api) {
+        _mustAskForHost = false;
+        _userData.setValue(UserDataId::LAST_KNOWN_HOST, host);
+        _userData.setValue(UserDataId::LAST_KNOWN_API, api);
+        request();
+    };
+    getHost(remember, [request](const QString&, const QString&) { request(); });
+}
+
+void ActivityService::requestCatalogue(const std::function<void(const QVariant&)>& onSuccess,
+                                       const FailureCallback& onFailure) {
     const auto mapDocument = [this, onSuccess](const QVariant& document) {
         _injector.map<RawUpdateData>().toValue(RawUpdateData{document});
         callIfGiven(onSuccess, document);
         return true;
     };
     const auto passMessage = [onFailure](const QString&, const QString& message) { callIfGiven(onFailure, message); };
-    send({GET_ALL_ACTIVITIES, mapDocument, passMessage}, {{"target", "as"}});
+    send({GET_ALL_ACTIVITIES, mapDocument, passMessage, true}, {{"target", "as"}});
 }
 
 std::shared_ptr<QueueLoader> ActivityService::getImage(const QString& uid, std::optional<QSize> size,
@@ -157,7 +218,11 @@ std::shared_ptr<QueueLoader> ActivityService::createLoader(const Call& call, con
         finished->destroy();
     };
     loader->onComplete.addOnce(this, [this, call, &body = loader->bytes()] { handleReply(call, body); });
-    loader->onError.addOnce(this, [this, call](const QString& message) { reportFailure(call, message); });
+    loader->onError.addOnce(this, [this, call](const QString& message) {
+        if (call.needsWorkingHost)
+            forgetHost();
+        reportFailure(call, message);
+    });
     loader->onComplete.addOnce(this, retire);
     loader->onError.addOnce(this, retire);
     _statsMonitor.add(loader);

@@ -183,11 +183,17 @@ TEST_F(CatalogueJourney, DamagedFilesAreReplacedAtTheNextStart) {
 
 TEST_F(CatalogueJourney, ARememberedHostThatIsDamagedIsAskedForAgain) {
     firstStart();
-    for (const char* key : {UserDataId::LAST_KNOWN_HOST, UserDataId::LAST_KNOWN_API}) {
-        app->get<IPersistantDataModel>().setValue(key, 7);
+    const std::pair<const char*, QVariant> damages[] = {
+        {UserDataId::LAST_KNOWN_HOST, 7},
+        {UserDataId::LAST_KNOWN_API, 7},
+        {UserDataId::LAST_KNOWN_API, "file:///x#"},
+        {UserDataId::LAST_KNOWN_API, "//elsewhere/"},
+    };
+    for (const auto& [key, value] : damages) {
+        app->get<IPersistantDataModel>().setValue(key, value);
         app->storage("data/activities.dat").deleteFile();
         restart();
-        EXPECT_EQ(catalogueAtHome(), "old") << key;
+        EXPECT_EQ(catalogueAtHome(), "old") << key << " " << value.toString().toStdString();
     }
 }
 

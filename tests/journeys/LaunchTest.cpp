@@ -1,8 +1,10 @@
+#include "framework/persistence/IPersistantDataModel.h"
 #include "model/ActivityModel.h"
 #include "model/ResolutionModel.h"
 #include "model/ids/GfxId.h"
 #include "model/ids/SecId.h"
 #include "model/ids/SndId.h"
+#include "model/ids/UserDataId.h"
 #include "platform/display/TimelineClip.h"
 #include "signals/view/MakerScreenIntroSignal.h"
 #include "support/Journey.h"
@@ -144,6 +146,35 @@ TEST(Launch, EachTryIsSeenToBeMadeAndTheAttemptsAreSpacedOut) {
         waitForText(app, "Oh no!");
         app.wait(0.5);
         app.screenshot(QString("retry-%1-failed-again").arg(standing));
+    }
+}
+
+TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheNextStart) {
+    for (const bool isDead : {true, false}) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(std::string(isDead ? "dead, " : "without pictures, ") + (restarts ? "restart" : "retry"));
+            ScriptedService server;
+            ScriptedService named;
+            for (ScriptedService* service : {&server, &named})
+                service->publish(7, {ScriptedService::activity("a")});
+            if (isDead)
+                named.shutDown();
+            else
+                named.serve(named.IMAGES, TestServer::Reply::with("", 404));
+            server.serve(server.HOST_CALL,
+                         server.success(QJsonObject{{"host", named.url()}, {"api", "api/activity/"}}));
+            Journey app({.service = server.url()});
+            waitForText(app, "Oh no!");
+
+            server.behave();
+            if (restarts)
+                app.restart();
+            else
+                app.tap(waitForText(app, "Try again"));
+            app.toMainScreen();
+            EXPECT_TRUE(app.get<ActivityModel>().hasData());
+            EXPECT_EQ(app.get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "service/ActivityService.h"
 
+#include "framework/persistence/LocalStoreDataModel.h"
+#include "model/ids/UserDataId.h"
 #include "platform/di/Injector.h"
 #include "service/ServiceReply.h"
 #include "signals/service/ActivityServiceOnFailure.h"
@@ -67,7 +69,9 @@ struct ActivityServiceTest : testing::Test, Trackable {
     ActivityServiceOnProgress onProgress;
     ActivityServiceOnFailure onFailure;
     Injector injector;
-    ActivityService service{onSuccess, onProgress, onFailure, injector};
+    ContextEventBus bus;
+    LocalStoreDataModel userData{bus};
+    ActivityService service{onSuccess, onProgress, onFailure, injector, userData};
     File logFile = sandbox.home("log.txt");
     QStringList reports;
 };
@@ -100,6 +104,80 @@ TEST_F(ActivityServiceTest, AReplyThatLacksWhatTheCallReadsIsAFailureAndChangesN
         service.checkActivitiesUpdate(1);
         EXPECT_EQ(takeReports(), QStringList{"check_activities_update/ " + invalid}) << payload;
     }
+}
+
+TEST_F(ActivityServiceTest, TakesANamedHostOnlyWithAPlainPathBelowIt) {
+    const QString other = "http://127.0.0.1:1/";
+    const std::tuple<QString, QString, bool> answers[] = {
+        {other, "v2/", true},
+        {other, "", true},
+        {other, "a/%C3%A9t%C3%A9/", true},
+        {other, "file:///x#", false},
+        {other, "http://other/", false},
+        {other, "//other/", false},
+        {other, "/api/", false},
+        {other, "mailto:x/", false},
+        {other, "../api/", false},
+        {other, "api/%2e%2E/", false},
+        {other, "a%2Fb/", false},
+        {other, "a\\b/", false},
+        {other, "a?b/", false},
+        {other, "a#/", false},
+        {other, "a b/", false},
+        {other + "#", "v2/", false},
+        {other + "?x=1", "v2/", false},
+    };
+    for (const auto& [host, api, isTaken] : answers) {
+        server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", host}, {"api", api}}));
+        service.getHost();
+        EXPECT_EQ(takeReports(), QStringList{isTaken ? "succeeded get_host/" : "get_host/ " + invalid})
+            << qPrintable(api);
+        EXPECT_EQ(service.createRequest("x/").url, isTaken ? host + api + "x/" : server.url("api/activity/x/"))
+            << qPrintable(api);
+        service.restoreHost(server.url(), "api/activity/");
+    }
+}
+
+TEST_F(ActivityServiceTest, AHostThatDoesNotServeTheCatalogueIsForgottenAndAskedForAgain) {
+    ScriptedService named;
+    named.publish(3, {});
+    const auto name = [&](const TestServer& host) {
+        server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", host.url()}, {"api", "api/activity/"}}));
+    };
+    const auto fetch = [&] {
+        service.getAllActivities([&](const QVariant&) { reports << "catalogue"; },
+                                 [&](const QString& message) { reports << message.left(10); });
+        sandbox.clock.advance(10'000);
+        return takeReports();
+    };
+    TestServer dead;
+    dead.shutDown();
+    service.restoreHost(dead.url(), "api/activity/");
+    userData.setValue(UserDataId::LAST_KNOWN_HOST, dead.url());
+    userData.setValue(UserDataId::LAST_KNOWN_API, "api/activity/");
+    EXPECT_EQ(fetch().size(), 2);
+    EXPECT_FALSE(userData.hasValue(UserDataId::LAST_KNOWN_HOST) || userData.hasValue(UserDataId::LAST_KNOWN_API));
+    EXPECT_EQ(server.requests().size(), 0);
+
+    // Without a host named, the catalogue is asked for on the one the service began with.
+    server.serve(server.HOST_CALL, Reply::with("", 503));
+    server.publish(2, {});
+    const QStringList fallback = fetch();
+    ASSERT_EQ(fallback.size(), 3);
+    EXPECT_TRUE(fallback[0].startsWith("get_host/ The server answered with status 503")) << qPrintable(fallback[0]);
+    EXPECT_EQ(fallback.mid(1), (QStringList{"catalogue", "succeeded get_all_activities/"}));
+    name(named);
+    EXPECT_EQ(fetch(), (QStringList{"succeeded get_host/", "catalogue", "succeeded get_all_activities/"}));
+    EXPECT_EQ(userData.getValue(UserDataId::LAST_KNOWN_HOST), named.url());
+    EXPECT_EQ(named.requests(named.CATALOGUE_CALL).size(), 1);
+
+    // A host that answers in the service's own words does work.
+    const qsizetype numHostCalls = server.requests(server.HOST_CALL).size();
+    named.serve(named.CATALOGUE_CALL, Reply::with(R"({"sc": false, "msg": "Closed"})"));
+    EXPECT_EQ(fetch(), (QStringList{"Closed", "get_all_activities/ Closed"}));
+    EXPECT_EQ(userData.getValue(UserDataId::LAST_KNOWN_HOST), named.url());
+    EXPECT_EQ(fetch(), (QStringList{"Closed", "get_all_activities/ Closed"}));
+    EXPECT_EQ(server.requests(server.HOST_CALL).size(), numHostCalls);
 }
 
 TEST_F(ActivityServiceTest, TheCatalogueCallMapsItsDocumentOrFailsAfterThreeAttempts) {
@@ -165,7 +243,9 @@ TEST(ActivityServiceWithoutLogService, LeavesTheLogAlone) {
     ActivityServiceOnProgress onProgress;
     ActivityServiceOnFailure onFailure;
     Injector injector;
-    ActivityService service(onSuccess, onProgress, onFailure, injector);
+    ContextEventBus bus;
+    LocalStoreDataModel userData(bus);
+    ActivityService service(onSuccess, onProgress, onFailure, injector, userData);
     sandbox.home("log.txt").write("lines");
     service.init("fr", "id", "1", sandbox.home("log.txt"));
     service.sendLog(false);

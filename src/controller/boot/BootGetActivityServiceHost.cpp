@@ -4,7 +4,6 @@
 #include "framework/logging/Log.h"
 #include "framework/persistence/IPersistantDataModel.h"
 #include "model/ids/UserDataId.h"
-#include "platform/download/QueueUrlParser.h"
 #include "service/ActivityService.h"
 #include "service/LocalDataStorageService.h"
 
@@ -33,9 +32,12 @@ void BootGetActivityServiceHost::execute() {
 }
 
 bool BootGetActivityServiceHost::mustAsk() const {
-    // A damaged pair would otherwise be restored at every start, and no call would ever succeed again.
-    const bool knowsHost = QueueUrlParser(_userData.getValue(UserDataId::LAST_KNOWN_HOST).toString()).isValid() &&
-                           _userData.getValue(UserDataId::LAST_KNOWN_API).typeId() == QMetaType::QString;
+    // A damaged pair, or one that an earlier version took in, would otherwise be restored at every start, and no call
+    // would ever succeed again. A forgotten one is gone.
+    const QVariant api = _userData.getValue(UserDataId::LAST_KNOWN_API);
+    const bool knowsHost =
+        api.typeId() == QMetaType::QString &&
+        ActivityService::isServiceAddress(_userData.getValue(UserDataId::LAST_KNOWN_HOST).toString(), api.toString());
     return !knowsHost || _userData.getValue(UserDataId::UPGRADE_DETECTED).toBool() ||
            _userData.getValue(UserDataId::LAST_KNOWN_LOCALE) != _userData.getValue(UserDataId::ACTIVE_LOCALE);
 }

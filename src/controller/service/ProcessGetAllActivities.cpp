@@ -68,7 +68,7 @@ void ProcessGetAllActivities::begin() {
     log.debug(QString("There are %1 objects to download.").arg(_queue.numLoaders()));
     if (_queue.numLoaders() == 0)
         return finalize();
-    _queue.onError.addOnce(this, &ProcessGetAllActivities::fail);
+    _queue.onError.addOnce(this, &ProcessGetAllActivities::imageFailed);
     _queue.onComplete.addOnce(this, &ProcessGetAllActivities::finalize);
     _queue.onChildComplete.add(this, &ProcessGetAllActivities::imageLoaded);
     _queue.start();
@@ -130,6 +130,13 @@ void ProcessGetAllActivities::storeCatalogue() {
     _commands.map<ParseGetAllActivities>().execute(_document);
     end();
     _onSuccess.dispatch();
+}
+
+void ProcessGetAllActivities::imageFailed(const QString& message) {
+    end();
+    // Before the report, on which the next attempt may start at once.
+    _service.forgetHost();
+    reportFailure(message);
 }
 
 void ProcessGetAllActivities::fail(const QString& message) {

@@ -42,6 +42,8 @@ private:
     void imageLoaded();
     void finalize();
     void storeCatalogue();
+    /// An image that could not be fetched from the host, after all its attempts.
+    void imageFailed(const QString& message);
     void fail(const QString& message);
     void reportFailure(const QString& message);
     void stopDownloading();
