@@ -77,7 +77,8 @@ struct TextIds : LocId {
                                                UPDATE_LOADING,
                                                UPDATE_FINISHING,
                                                SPLASH_01};
-    static inline const QStringList ONLY_ENGLISH{BTN_RETRY, UPDATE_ERROR};
+    /// In no locale file, but in each locale's own fallback beside it.
+    static inline const QStringList IN_OWN_FALLBACK{BTN_RETRY, UPDATE_ERROR};
 };
 
 struct AppPackage : testing::Test {
@@ -98,6 +99,8 @@ TEST_F(AppPackage, HoldsTheFilesThatTheBootNamesAndNoOthers) {
     }
     for (const QString& locale : Settings::SUPPORTED_LOCALES.mid(1))
         expected << "data/loc/" + locale + "/locale.xml";
+    for (const QString& locale : Settings::SUPPORTED_LOCALES)
+        expected << "data/loc/" + locale + "/fallback.xml";
 
     // The sounds are checked below; the tour asks for the clips and the fonts.
     const QRegularExpression elsewhere("^(fonts|data(/loc/[^/]+)?/(snd|clips))/");
@@ -136,11 +139,15 @@ TEST_F(AppPackage, EveryLocaleLoadsWithAllItsTextsAndSounds) {
             EXPECT_THAT(TextAssets::parse(package.resolvePath(folder + "/locale.xml").read()).keys(),
                         UnorderedElementsAreArray(TextIds::TRANSLATED));
         }
-        for (const QString& id : TextIds::TRANSLATED + TextIds::ONLY_ENGLISH) {
+        EXPECT_THAT(TextAssets::parse(package.resolvePath(folder + "/fallback.xml").read()).keys(),
+                    UnorderedElementsAreArray(TextIds::IN_OWN_FALLBACK));
+        for (const QString& id : TextIds::TRANSLATED + TextIds::IN_OWN_FALLBACK) {
             EXPECT_THAT(txt.text(id), testing::Not(testing::AnyOf(id, QString())));
             EXPECT_EQ(txt.text(id).contains('<'), locale == "zh-CHT" && id == LocId::BTN_STEP) << qPrintable(id);
         }
         EXPECT_EQ(txt.text(LocId::BTN_WHY) == "Why?", locale == "en-GB" || locale == "zh-HK");
+        EXPECT_EQ(txt.text(LocId::BTN_RETRY) == "Try again", locale == "en-GB" || locale == "zh-HK");
+        EXPECT_TRUE(txt.easyHtml(LocId::UPDATE_ERROR).contains("{errorMsg}")) << "the reason still shows";
         EXPECT_EQ(txt.easyHtml(LocId::BTN_SAVE).contains("<font"),
                   QStringList({"fr", "ko-KR", "pl", "ru"}).contains(locale));
     }

@@ -64,14 +64,23 @@ TEST(Launch, TakesANewUserThroughTheDownloadAndAReturningOneStraightHome) {
     EXPECT_THAT(app.takeSounds(), Contains(SndId::FIND_ACTIVITY));
 }
 
-TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
-    const std::pair<QSize, QString> devices[]{{{1024, 768}, "de"},
-                                              {{1920, 1280}, "en-GB"},
-                                              {{1920, 1080}, "ko-KR"},
-                                              {{2400, 1080}, "ru"},
-                                              {{480, 320}, "fr"}};
-    for (const auto& [screen, language] : devices) {
-        const QString name = QString("launch-%1x%2-").arg(screen.width()).arg(screen.height());
+TEST(Launch, FitsEveryScreenSpeaksTheChildsLanguageAndRecoversOnceTheServiceIsUp) {
+    struct Device {
+        QSize screen;
+        QString language;
+        QString failure;
+        QString retry;
+    };
+    const Device devices[]{
+        {{1024, 768}, "de", "Oh nein!", "Nochmal"},         {{1920, 1280}, "en-GB", "Oh no!", "Try again"},
+        {{1920, 1080}, "ko-KR", "이런!", "다시 해 보기"},   {{2400, 1080}, "ru", "Ой!", "Ещё раз"},
+        {{480, 320}, "fr", "Oh non", "Réessayer"},          {{2048, 1536}, "zh-CHT", "哎呀", "再試一次"},
+        {{1280, 720}, "es", "No hemos podido", "Otra vez"}, {{960, 640}, "es-MX", "No pudimos", "Otra vez"},
+        {{1024, 768}, "it", "Oh no!", "Riprova"},           {{2400, 1080}, "nl", "O nee!", "Nog een keer"},
+        {{1920, 1080}, "pl", "Ojej!", "Jeszcze raz"},       {{1024, 768}, "pt", "Oh, não!", "Outra vez"},
+        {{1920, 1080}, "zh-HK", "Oh no!", "Try again"},     {{2400, 1080}, "zh-TW", "無法載入", "再試一次"}};
+    for (const auto& [screen, language, failure, retry] : devices) {
+        const QString name = QString("launch-%1x%2-%3-").arg(screen.width()).arg(screen.height()).arg(language);
         SCOPED_TRACE(qPrintable(name));
         Journey app({.screen = screen, .language = language, .boots = false});
         app.stopService();
@@ -83,21 +92,26 @@ TEST(Launch, FitsEveryScreenAndRecoversOnceTheServiceIsUp) {
         app.wait(3.8);
         app.screenshot(name + "2-intro");
 
-        TextField& error = waitForText(app, "Oh no!");
+        TextField& error = waitForText(app, failure);
         app.wait(2.1);
         app.screenshot(name + "3-failure");
         EXPECT_TRUE(app.isWhollyOnScreen(error));
         EXPECT_GE(error.shownFontSize(), 50);
+        EXPECT_EQ(error.shownLines().join("").simplified().remove(' '), error.text().simplified().remove(' '))
+            << "nothing is cut off";
 
         app.startService();
-        app.tap(waitForText(app, "Try again"));
+        TextField& button = waitForText(app, retry);
+        EXPECT_TRUE(app.isWhollyOnScreen(button));
+        EXPECT_EQ(button.shownLines().size(), 1);
+        app.tap(button);
         app.toMainScreen();
         app.screenshot(name + "4-home");
         const GpuImage& seeAll = app.image(SEE_ALL_BUTTON);
         const GpuImage& make = app.image(MAKE_BUTTON);
         EXPECT_TRUE(app.isWhollyOnScreen(seeAll) && app.isWhollyOnScreen(make));
         EXPECT_LT(seeAll.boundsIn(nullptr).right(), make.boundsIn(nullptr).left());
-        EXPECT_EQ(app.findImage(GfxId::FILLER_LANDING) != nullptr, screen.height() == 1080);
+        EXPECT_EQ(app.findImage(GfxId::FILLER_LANDING) != nullptr, screen.width() >= 1.65 * screen.height());
     }
 }
 

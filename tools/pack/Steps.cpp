@@ -44,8 +44,9 @@ void packClips(Package& package) {
 void packTexts(Package& package) {
     package.write("data/loc/fallback.xml", readSource(package.source("locales/fallback.xml")));
     for (const QString& locale : package.locales())
-        for (const QString& file : package.sources("locales/" + locale, "locale.xml"))
-            package.write("data/loc/" + locale + "/locale.xml", readSource(file));
+        for (const char* name : {"fallback.xml", "locale.xml"})
+            for (const QString& file : package.sources("locales/" + locale, name))
+                package.write("data/loc/" + locale + '/' + name, readSource(file));
 }
 
 void packFonts(Package& package) {

@@ -12,7 +12,7 @@ void packClips(Package& package);
 void packLaunchImages(Package& package);
 /// sounds/ -> data/snd/, and each locale's voice.txt (the English one where it has none) -> data/loc/<locale>/snd/
 void packSounds(Package& package);
-/// locales/ -> data/loc/<locale>/locale.xml and data/loc/fallback.xml
+/// locales/ -> data/loc/fallback.xml, and each locale's own fallback.xml and locale.xml -> data/loc/<locale>/
 void packTexts(Package& package);
 /// The system's fonts that fonts.txt lists -> fonts/
 void packFonts(Package& package);

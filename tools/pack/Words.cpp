@@ -8,7 +8,7 @@ namespace dorplet {
 Words::Words(const QDir& content, const QString& locale) : _locale(locale) {
     read(content.filePath("locales/fallback.xml"));
     for (const QString& folder : {QString(ENGLISH), locale})
-        for (const char* file : {"locale.xml", "words.xml"})
+        for (const char* file : {"fallback.xml", "locale.xml", "words.xml"})
             read(content.filePath("locales/" + folder + '/' + file));
 }
 

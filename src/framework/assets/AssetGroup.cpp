@@ -142,8 +142,11 @@ void AssetGroup::loadLocale(const File& file) {
         const auto parse = [source] { return TextAssets::parse(source.read()); };
         step(source, parse, [this](const TextAssets::Texts& texts) { _stores.txt.add(texts); });
     };
-    // Steps report in order, so the locale's texts replace the English ones. English itself has no file.
+    // Steps report in order, so the locale's texts replace the English ones. English itself has no file. Beside the
+    // file, the locale's own fallback holds the texts that are in no locale file.
     loadTexts(file.parent().parent().resolvePath("fallback.xml"));
+    if (const File own = file.parent().resolvePath("fallback.xml"); own.exists())
+        loadTexts(own);
     if (file.exists())
         loadTexts(file);
     else

@@ -21,7 +21,8 @@ public:
 
     /// The last file is a folder with one folder of sounds for each audio group.
     AssetGroupBuilder& asSoundRoot() { return as(Member::Kind::SoundRoot); }
-    /// The last file holds the texts. What it lacks comes from "fallback.xml" in the folder above its own.
+    /// The last file holds the texts. What it lacks comes from "fallback.xml" beside it, and then from the one in the
+    /// folder above.
     AssetGroupBuilder& asLocale() { return as(Member::Kind::Locale); }
 
     const std::vector<Member>& members() const { return _members; }
