@@ -13,10 +13,16 @@ namespace {
 constexpr double LINE_HEIGHT = 1.22;
 constexpr double BASELINE = 0.95;
 constexpr double INK_OVERHANG = 0.25;
+/// Narrower than any letter of the faces in use, marks that sit on a letter aside.
+constexpr double NARROWEST_LETTER = 0.1;
 
-/// Rather than shrink further than this for the sake of one long word, the word is broken.
-constexpr double LEAST_SCALE_FOR_A_WORD = 0.25;
+/// Letters shrink to a quarter of their size at most: further than that, a long word is broken, and then the lines for
+/// which the box has no room are left out.
+constexpr double LEAST_SCALE = 0.25;
 constexpr double ENDLESS = 1e6;
+/// How far a box that follows its text may grow, in stage units across and in lines down.
+constexpr double MOST_FOLLOWED_WIDTH = 4 * 1920;
+constexpr int MOST_FOLLOWED_LINES = 40;
 
 /// The text broken into lines, at one size.
 struct Lines {
@@ -38,6 +44,8 @@ struct Lines {
 
     std::shared_ptr<QTextLayout> layout = std::make_shared<QTextLayout>();
     std::vector<Line> all;
+    /// Whether some of the text was left out.
+    bool cut = false;
 };
 
 double fractionOf(auto alignment) {
@@ -54,85 +62,133 @@ int largestSizeIn(const QTextLine& line, const QList<QTextLayout::FormatRange>& 
     return size > 0 ? size : ranges.back().format.font().pixelSize();
 }
 
-Lines breakLines(const TextSetting& setting, double scale, QTextOption::WrapMode wrapMode) {
-    QString text;
-    QList<QTextLayout::FormatRange> ranges;
-    for (const auto& [runText, format] : setting.runs) {
-        QTextCharFormat look;
-        look.setFont(FontRegistry::font(format.font, qRound(format.size * scale), format.bold));
-        look.setForeground(QColor(format.color));
-        const QString part = QString(runText).replace("\r\n", "\n").replace(u'\r', u'\n');
-        ranges.push_back({static_cast<int>(text.size()), static_cast<int>(part.size()), look});
-        text += part;
-    }
-
-    Lines lines;
-    if (text.isEmpty())
-        return lines;
-    QTextOption option;
-    option.setWrapMode(wrapMode);
-    option.setUseDesignMetrics(true);
-    QTextLayout& layout = *lines.layout;
-    layout.setText(text.replace(u'\n', QChar::LineSeparator));
-    layout.setFont(ranges.front().format.font());
-    layout.setFormats(ranges);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    for (QTextLine line; (line = layout.createLine()).isValid();) {
-        line.setLineWidth(setting.wraps && !setting.followsWidth ? setting.box.width() : ENDLESS);
-        lines.all.push_back({line, static_cast<double>(largestSizeIn(line, ranges)), lines.height()});
-    }
-    layout.endLayout();
-    return lines;
-}
-
 /// A line needs room for its letters, not for the space around them.
 bool hasRoom(const TextSetting& setting, const Lines::Line& line) {
     return setting.followsHeight || line.top + line.size <= setting.box.height();
 }
 
-bool fits(const TextSetting& setting, const Lines& lines) {
-    if (lines.all.empty())
-        return true;
-    const bool fitsDown = lines.all.size() == 1 ? hasRoom(setting, lines.all.front())
-                                                : setting.followsHeight || lines.height() <= setting.box.height();
-    return fitsDown && (setting.followsWidth || lines.width() <= setting.box.width());
-}
-
-std::optional<Lines> largestThatFits(const TextSetting& setting, double leastScale, QTextOption::WrapMode wrapMode) {
-    const double fullSize = std::max(setting.runs.front().format.size, 1.0);
-    std::optional<Lines> best;
-    int low = std::max(qRound(fullSize * leastScale), 1);
-    int high = qRound(fullSize);
-    for (int size = high; low <= high; size = (low + high) / 2) {
-        if (Lines lines = breakLines(setting, size / fullSize, wrapMode); fits(setting, lines)) {
-            best = std::move(lines);
-            low = size + 1;
-        } else {
-            high = size - 1;
+/// Lays a setting out at sizes from `leastScale` up. It takes in no more of the text than the box can show at the
+/// smallest of them, and lays out no line for which the box has no room, so the cost is bounded by the box, whatever
+/// the length of the text.
+class Layout {
+public:
+    Layout(const TextSetting& setting, double leastScale) : _setting(setting), _leastScale(leastScale) {
+        double smallest = ENDLESS;
+        for (const auto& [text, format] : setting.runs) {
+            smallest = std::min(smallest, std::max<double>(qRound(format.size * leastScale), 1));
+            _length += text.size();
         }
+        const double across = wrapsInBox() ? setting.box.width() : MOST_FOLLOWED_WIDTH;
+        const double down =
+            setting.followsHeight ? MOST_FOLLOWED_LINES : setting.box.height() / (smallest * LINE_HEIGHT);
+        _capacity =
+            static_cast<qsizetype>((std::ceil(down) + 1) * (std::ceil(across / (smallest * NARROWEST_LETTER)) + 1));
     }
-    return best;
-}
 
-Lines linesOf(const TextSetting& setting) {
-    if (setting.shrinks) {
-        if (auto whole = largestThatFits(setting, LEAST_SCALE_FOR_A_WORD, QTextOption::WordWrap))
-            return *whole;
-        if (auto broken = largestThatFits(setting, 0, QTextOption::WrapAtWordBoundaryOrAnywhere))
-            return *broken;
+    /// When not, the text cannot fit at any size from the least up.
+    bool isShort() const { return _length <= _capacity; }
+
+    Lines at(double scale, QTextOption::WrapMode wrapMode) {
+        QString text;
+        QList<QTextLayout::FormatRange> ranges;
+        for (const auto& [runText, format] : _setting.runs) {
+            if (text.size() >= _capacity)
+                break;
+            QTextCharFormat look;
+            look.setFont(FontRegistry::font(format.font, qRound(format.size * scale), format.bold));
+            look.setForeground(QColor(format.color));
+            qsizetype taken = std::min(runText.size(), _capacity - text.size());
+            if (taken < runText.size() && taken > 0 && runText[taken - 1].isHighSurrogate())
+                --taken;
+            const QString part = runText.left(taken).replace("\r\n", "\n").replace(u'\r', u'\n');
+            ranges.push_back({static_cast<int>(text.size()), static_cast<int>(part.size()), look});
+            text += part;
+        }
+
+        Lines lines;
+        lines.cut = !isShort();
+        if (text.isEmpty())
+            return lines;
+        charactersLaidOut += text.size();
+        QTextOption option;
+        option.setWrapMode(wrapMode);
+        option.setUseDesignMetrics(true);
+        QTextLayout& layout = *lines.layout;
+        layout.setText(text.replace(u'\n', QChar::LineSeparator));
+        layout.setFont(ranges.front().format.font());
+        layout.setFormats(ranges);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        for (QTextLine line; (line = layout.createLine()).isValid();) {
+            line.setLineWidth(wrapsInBox() ? _setting.box.width() : ENDLESS);
+            const Lines::Line laid{line, static_cast<double>(largestSizeIn(line, ranges)), lines.height()};
+            if (!hasRoom(_setting, laid) || (_setting.followsHeight && lines.all.size() == MOST_FOLLOWED_LINES)) {
+                lines.cut = true;
+                break;
+            }
+            lines.all.push_back(laid);
+        }
+        layout.endLayout();
+        return lines;
     }
-    Lines lines = breakLines(setting, 1, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    lines.all.erase(std::ranges::find_if(lines.all, [&](const auto& line) { return !hasRoom(setting, line); }),
-                    lines.all.end());
-    return lines;
+
+    /// The largest size from the least up at which the whole text fits.
+    std::optional<Lines> largestThatFits(QTextOption::WrapMode wrapMode) {
+        const double fullSize = std::max(_setting.runs.front().format.size, 1.0);
+        std::optional<Lines> best;
+        int low = std::max(qRound(fullSize * _leastScale), 1);
+        int high = qRound(fullSize);
+        for (int size = high; low <= high; size = (low + high) / 2) {
+            if (Lines lines = at(size / fullSize, wrapMode); fits(lines)) {
+                best = std::move(lines);
+                low = size + 1;
+            } else {
+                high = size - 1;
+            }
+        }
+        return best;
+    }
+
+    qsizetype charactersLaidOut = 0;
+
+private:
+    bool wrapsInBox() const { return _setting.wraps && !_setting.followsWidth; }
+
+    bool fits(const Lines& lines) const {
+        if (lines.cut)
+            return false;
+        if (lines.all.empty())
+            return true;
+        const bool fitsDown = lines.all.size() == 1 ? hasRoom(_setting, lines.all.front())
+                                                    : _setting.followsHeight || lines.height() <= _setting.box.height();
+        return fitsDown && (_setting.followsWidth || lines.width() <= _setting.box.width());
+    }
+
+    const TextSetting& _setting;
+    double _leastScale;
+    qsizetype _length = 0;
+    qsizetype _capacity = 0;
+};
+
+Lines linesOf(const TextSetting& setting, qsizetype& charactersLaidOut) {
+    Layout layout(setting, setting.shrinks ? LEAST_SCALE : 1);
+    std::optional<Lines> lines;
+    if (setting.shrinks && layout.isShort()) {
+        lines = layout.largestThatFits(QTextOption::WordWrap);
+        if (!lines)
+            lines = layout.largestThatFits(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    if (!lines)
+        lines = layout.at(setting.shrinks ? LEAST_SCALE : 1, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    charactersLaidOut = layout.charactersLaidOut;
+    return *std::move(lines);
 }
 
 } // namespace
 
 TextBlock::TextBlock(const TextSetting& setting) : box(QPointF(), setting.box) {
-    const Lines laid = linesOf(setting);
+    const Lines laid = linesOf(setting, charactersLaidOut);
     const QSizeF size(laid.width(), laid.height());
     if (setting.followsWidth) {
         box.moveLeft((box.width() - size.width()) * fractionOf(setting.anchor));

@@ -18,6 +18,8 @@ public:
     QStringList lines;
     double fontSize = 0;
     std::shared_ptr<const VectorArt> art;
+    /// Over every size that was tried: what laying it out cost, which the box bounds whatever the text's length.
+    qsizetype charactersLaidOut = 0;
 };
 
 } // namespace dorplet

@@ -3,6 +3,8 @@
 #include "platform/display/FontRegistry.h"
 #include "platform/display/GpuTextField.h"
 #include "platform/display/Markup.h"
+#include "platform/display/TextBlock.h"
+#include "platform/display/TextSetting.h"
 #include "support/Pictures.h"
 #include "support/Scene.h"
 
@@ -68,6 +70,33 @@ TEST_F(TextFieldTest, BreaksTextWithoutSpacesRatherThanLoseIt) {
         EXPECT_GT(label.shownLines().size(), 1);
         EXPECT_EQ(label.shownLines().join(""), text);
         EXPECT_LE(ink().width(), 200);
+    }
+}
+
+TEST_F(TextFieldTest, LaysOutNoMoreThanItsBoxCanShowWhateverTheLengthOfTheText) {
+    struct Field {
+        const char* name;
+        QSizeF box;
+        double size;
+        bool growsDown;
+    };
+    // A page, a tab, a tile and a row of a list.
+    const Field fields[] = {{"page", {936, 700}, 74, false},
+                            {"tab", {400, 110}, 100, false},
+                            {"tile", {470, 92}, 45, false},
+                            {"row", {900, 0}, 75, true}};
+    const QString texts[] = {QString(1'000'000, 'm'), QString("word ").repeated(200'000),
+                             QString("a\n").repeated(500'000)};
+    for (const auto& [name, box, size, growsDown] : fields) {
+        for (const QString& text : texts) {
+            TextSetting setting{.runs = {{text, {"wide", size}}}, .box = box, .wraps = true};
+            (growsDown ? setting.followsHeight : setting.shrinks) = true;
+            const TextBlock block(setting);
+            EXPECT_LT(block.charactersLaidOut, 100'000) << name;
+            EXPECT_GE(block.fontSize, std::floor(size / 4)) << name;
+            EXPECT_LE(block.box.height(), growsDown ? 40 * size * 1.22 : box.height()) << name;
+            EXPECT_FALSE(block.lines.isEmpty()) << name;
+        }
     }
 }
 
