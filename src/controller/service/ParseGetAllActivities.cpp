@@ -55,10 +55,14 @@ void ParseGetAllActivities::execute() {
 
     const QJsonArray entries = _document["activities"].toArray();
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (const auto id = CatalogueFormat::activityId(entries[index]))
-            addActivity(*id, entries[index]);
-        else
+        const auto id = CatalogueFormat::activityId(entries[index]);
+        if (!id)
             log.warn(QString("Skipping catalogue entry %1, which has no usable id.").arg(index));
+        // A tile, a pick and a state path name an activity by its id, so each id stands for its first entry alone.
+        else if (_model.hasActivity(*id))
+            log.warn(QString("Skipping catalogue entry %1, as an earlier one has its id.").arg(index));
+        else
+            addActivity(*id, entries[index]);
     }
 }
 

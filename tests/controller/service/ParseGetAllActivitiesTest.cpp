@@ -44,7 +44,7 @@ TEST_F(CatalogueParser, MapsDurationsAndLocationsToTheFewTheAppKnows) {
     };
     QStringList entries;
     for (const auto& [members, duration, location] : cases)
-        entries << "{'id': 'a', " + members + "}";
+        entries << QString("{'id': %1, ").arg(entries.size()) + members + "}";
     parseEntries(entries.join(u','));
     const ActivityList parsed = model().getAllActivities();
     ASSERT_EQ(parsed.size(), std::size(cases));
@@ -70,6 +70,20 @@ TEST_F(CatalogueParser, SkipsUnusableEntriesAndTakesMistypedMembersAsEmpty) {
     EXPECT_EQ(activity->numSteps(), 2);
     EXPECT_EQ(groupOf("12"), QStringList());
     EXPECT_EQ(groupOf("UI").size(), 1);
+}
+
+TEST_F(CatalogueParser, KeepsTheFirstEntryOfAnIdAndSkipsTheLaterOnes) {
+    parseEntries(R"({'id': 'a', 'title': 'First', 'steps': [{}, {'copy': 'Fold it'}]}, {'id': 'b', 'title': 'Other'},
+        {'id': 'a', 'title': 'Second', 'duration': 30, 'introduction': {'image': {'id': 'second', 'ext': 'jpg'}},
+         'steps': [{}, {'copy': 'Cut it'}, {'copy': 'Glue it'}]}, {'id': 'a', 'title': 'Third'})");
+
+    QStringList titles;
+    for (const IActivity* activity : model().getActivitiesByValues("anywhere", 0))
+        titles << activity->title();
+    EXPECT_EQ(titles, (QStringList{"First", "Other"}));
+    EXPECT_EQ(model().getActivity("a")->title(), "First");
+    EXPECT_EQ(model().getActivity("a")->numSteps(), 2);
+    EXPECT_EQ(groupOf("a"), QStringList());
 }
 
 TEST_F(CatalogueParser, AVideoLeadsToThePlayerWhateverItsId) {
