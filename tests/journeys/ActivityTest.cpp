@@ -34,6 +34,13 @@ using testing::Not;
 
 const QString ANY_ACTIVITY = SecId::MAKER_ACTIVITY("*");
 
+/// A catalogue for the sample service to serve from the folder.
+void writeCatalogue(const QTemporaryDir& folder, const QJsonArray& activities) {
+    QFile document(QDir(folder.path()).filePath("catalogue.json"));
+    EXPECT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(QJsonDocument({{"timestamp", 1}, {"activities", activities}}).toJson());
+}
+
 /// A journey that begins in the browser.
 class Browsing : public Journey {
 public:
@@ -212,6 +219,70 @@ TEST(Browser, FiltersByPlaceAndLengthStartingFromAnywhere) {
     EXPECT_EQ(app.tileIds(), idsOf("outdoor", 20));
     EXPECT_THAT(app.texts(), IsSupersetOf({"Outdoor", "20 min"}));
     EXPECT_THAT(app.texts(), Not(Contains("Indoor"))) << "the list has closed";
+}
+
+TEST(Browser, ShowsOneTileForEachIdThatOpensTheFirstEntryOfIt) {
+    QTemporaryDir folder;
+    const auto entry = [](const char* id, const char* title, const char* location) {
+        return QJsonObject{{"id", id}, {"title", title}, {"duration", 10}, {"location", QJsonArray{location}}};
+    };
+    writeCatalogue(folder, {entry("twin", "First twin", "indoor"), entry("other", "Other", "outdoor"),
+                            entry("twin", "Second twin", "indoor")});
+    Browsing app({.catalogue = folder.path()});
+    EXPECT_EQ(app.tileIds(), (QStringList{"twin", "other"}));
+    EXPECT_THAT(app.texts(), Not(Contains("Second twin")));
+    EXPECT_EQ(app.problems().filter("Skipping catalogue entry").size(), 1);
+
+    app.open(0);
+    EXPECT_EQ(app.tabTitle(), "First twin");
+    app.jumpTo(SecId::MAKER_GENERATOR);
+    app.waitOutIntro();
+    app.tap(GfxId::MAKER_GENERATOR_BTN_MAKE);
+    app.waitFor(ANY_ACTIVITY);
+    app.wait(2);
+    EXPECT_EQ(app.tabTitle(), "First twin");
+}
+
+TEST(Activity, WithTextsOfAnyLengthOpensAtOnceAndShowsWhatItsBoxesHold) {
+    QTemporaryDir folder;
+    QJsonArray endless;
+    for (int item = 0; item < 50; ++item)
+        endless << QString("glue ").repeated(10'000);
+    const QString word(1'000'000, 'm');
+    writeCatalogue(folder,
+                   {QJsonObject{{"id", "word"}, {"title", "Word"}, {"introduction", QJsonObject{{"copy", word}}}},
+                    QJsonObject{{"id", "title"},
+                                {"title", QString("Title ").repeated(20'000)},
+                                {"video", QJsonObject{{"id", "film"},
+                                                      {"title", QString(100'000, 'v')},
+                                                      {"src", "http://127.0.0.1:1/film.mp4"}}}},
+                    QJsonObject{{"id", "list"},
+                                {"title", "List"},
+                                {"requirements", endless},
+                                {"learning", endless},
+                                {"steps", QJsonArray{QJsonObject(), QJsonObject{{"copy", word}}}}}});
+    Browsing app({.catalogue = folder.path()});
+    // Letters shrink to a quarter of their size at most; what does not fit then is left out.
+    const auto expectLegible = [&](const QString& sight) {
+        for (const GpuTextField* field : app.findAll<GpuTextField>()) {
+            if (app.isOnScreen(*field) && !field->text().isEmpty()) {
+                EXPECT_GE(field->shownFontSize(), std::floor(field->textFormat().size / 4)) << qPrintable(sight);
+            }
+        }
+        app.screenshot("endless-" + sight);
+    };
+    expectLegible("browser");
+
+    for (int tile = 0; tile < 3; ++tile) {
+        const IActivity& activity = app.open(tile);
+        EXPECT_EQ(app.state(), SecId::MAKER_ACTIVITY(activity.id()));
+        expectLegible(activity.id());
+        app.swipeToNextPage();
+        expectLegible(activity.id() + "-needs");
+        app.tapAndWait(GfxId::TAB_WHY_OFF);
+        expectLegible(activity.id() + "-why");
+        app.seeAll();
+    }
 }
 
 TEST(Browser, ClosesToWhereItCameFromButItsSelectedTileOpensThatActivity) {
@@ -407,9 +478,7 @@ protected:
              QJsonArray{QJsonObject{{"thumb", picture("garbled-thumb")}},
                         QJsonObject{{"copy", "Look"}, {"image", picture("lost-big")}, {"thumb", picture("ok")}}}}};
 
-        QFile document(folder.filePath("catalogue.json"));
-        EXPECT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write(QJsonDocument({{"timestamp", 1}, {"activities", QJsonArray{bare, wordy, broken}}}).toJson());
+        writeCatalogue(folder, {bare, wordy, broken});
     }
 
     QTemporaryDir folder;
