@@ -537,6 +537,8 @@ TEST_F(AwkwardCatalogue, LostAndGarbledPicturesLeaveTheTextAndAViewerThatCloses)
         else if (stored.fileName().startsWith("garbled"))
             file.resize(20);
     }
+    // Offline, so that what was lost is not fetched again.
+    app.stopService();
     app.restart();
     app.toMainScreen();
     app.jumpTo(SecId::ALL_ACTIVITIES);

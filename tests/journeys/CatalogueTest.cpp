@@ -156,6 +156,38 @@ TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForUntilItIsStoredOrWithdra
     }
 }
 
+TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswersInTime) {
+    // References that the download skipped must never count as missing.
+    const QJsonObject skipped{
+        {"id", "skipped"},
+        {"icon", QJsonObject{{"id", ""}, {"ext", "jpg"}}},
+        {"steps", QJsonArray{QJsonObject{{"image", QJsonObject{{"id", QString(230, u'x')}, {"ext", "jpg"}}}}}}};
+    server.publish(7, {server.activity("old"), skipped});
+    firstStart();
+    // As after a restore from a backup, which leaves the pictures out.
+    app->storage("activities-data").deleteDirectory();
+
+    using Counts = std::pair<qsizetype, qsizetype>;
+    const auto catalogueCallsAndPicturesAtTheNextStart = [&] {
+        restart();
+        EXPECT_EQ(catalogueAtHome(), "old,skipped");
+        return Counts(server.requests(server.CATALOGUE_CALL).size(), server.requests(server.IMAGES).size());
+    };
+    server.serve(server.UPDATE_CALL, Reply::with("", 503));
+    EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
+    restartUntilAskedForUpdate(false);
+    app->wait(2.1);
+    answerUpdateCheck();
+    EXPECT_EQ(catalogueAtHome(), "old,skipped");
+    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 0);
+
+    EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(1, 6));
+    app->storage("activities-data/icons").deleteDirectory();
+    EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(1, 1));
+    EXPECT_EQ(numImages(), 6);
+    EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
+}
+
 TEST_F(CatalogueJourney, AChangeOfLocaleReplacesTheCatalogueOnceTheServiceAnswers) {
     firstStart();
     server.publish(7, {server.activity("nouveau")});

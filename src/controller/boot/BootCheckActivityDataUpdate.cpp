@@ -1,6 +1,9 @@
 #include "controller/boot/BootCheckActivityDataUpdate.h"
 
 #include "app/Settings.h"
+#include "controller/service/CatalogueImages.h"
+#include "controller/service/ImageFolders.h"
+#include "framework/assets/AssetSettings.h"
 #include "framework/logging/Log.h"
 #include "framework/persistence/IPersistantDataModel.h"
 #include "model/ids/UserDataId.h"
@@ -22,8 +25,9 @@ int leadingNumber(const QString& text) {
 } // namespace
 
 BootCheckActivityDataUpdate::BootCheckActivityDataUpdate(ActivityService& service, IPersistantDataModel& userData,
-                                                         LocalDataStorageService& storage)
-    : _service(service), _userData(userData), _storage(storage) {}
+                                                         LocalDataStorageService& storage,
+                                                         const AssetSettings& assetSettings)
+    : _service(service), _userData(userData), _storage(storage), _assetSettings(assetSettings) {}
 
 void BootCheckActivityDataUpdate::execute() {
     if (!_storage.has(Settings::ACTIVITIES_DATA_TS_FILE_NAME))
@@ -37,6 +41,8 @@ void BootCheckActivityDataUpdate::execute() {
                                    guarded(this, &BootCheckActivityDataUpdate::callFailed));
     if (!_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
         _timeOut.once(PATIENCE_MS, [this] { timedOut(); });
+    // While the service is asked.
+    _picturesAreMissing = picturesAreMissing();
 }
 
 void BootCheckActivityDataUpdate::timedOut() {
@@ -49,7 +55,7 @@ void BootCheckActivityDataUpdate::answered(bool canUpdate) {
     if (!_hasTimedOut) {
         log.info(QString("Server responded in time. Can update: ") + (canUpdate ? "true" : "false"));
         _timeOut.stop();
-        if (canUpdate)
+        if (canUpdate || _picturesAreMissing)
             discardCatalogue();
         else if (_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
             // The update that made this start wait is no longer on offer.
@@ -66,6 +72,24 @@ void BootCheckActivityDataUpdate::callFailed(const QString& /*callName*/, const 
     _timeOut.stop();
     if (!_hasTimedOut)
         release();
+}
+
+bool BootCheckActivityDataUpdate::picturesAreMissing() const {
+    QStringList paths;
+    try {
+        const auto images = CatalogueImages::ofStored(
+            _storage.loadAsJson(Settings::ACTIVITIES_DATA_FILE_NAME).toObject(), _assetSettings.scaleFactor());
+        for (const ImageRecord& record : images.records())
+            paths << record.path;
+        paths = ImageFolders().missing(paths);
+    } catch (const IoError& error) {
+        log.warn(error.message());
+        return false;
+    }
+    if (!paths.isEmpty())
+        log.notice(
+            QString("%1 pictures of the stored catalogue are missing, such as %2.").arg(paths.size()).arg(paths[0]));
+    return !paths.isEmpty();
 }
 
 void BootCheckActivityDataUpdate::discardCatalogue() {

@@ -35,7 +35,14 @@ void editElements(QJsonObject& owner, const QString& member, const Edit& edit) {
 } // namespace
 
 CatalogueImages::CatalogueImages(QJsonObject servedDocument, double scaleFactor)
-    : _document(std::move(servedDocument)), _scaleFactor(scaleFactor) {
+    : CatalogueImages(std::move(servedDocument), scaleFactor, false) {}
+
+CatalogueImages CatalogueImages::ofStored(QJsonObject storedDocument, double scaleFactor) {
+    return {std::move(storedDocument), scaleFactor, true};
+}
+
+CatalogueImages::CatalogueImages(QJsonObject document, double scaleFactor, bool isStored)
+    : _document(std::move(document)), _scaleFactor(scaleFactor), _isStored(isStored) {
     editElements(_document, "activities", [this](QJsonObject& activity) { collectActivity(activity); });
 }
 
@@ -56,19 +63,25 @@ void CatalogueImages::collectPage(QJsonObject& page) {
 }
 
 void CatalogueImages::collect(QJsonObject& owner, const QString& member, QSizeF designSize, const QString& folder) {
-    const auto served = CatalogueFormat::imageReference(owner.value(member));
-    if (!served || served->id.isEmpty())
+    const auto reference = CatalogueFormat::imageReference(owner.value(member));
+    if (!reference)
         return;
     const QSize size(static_cast<int>(designSize.width() * _scaleFactor),
                      static_cast<int>(designSize.height() * _scaleFactor));
-    const QStringList idParts{served->id, QString::number(size.width()), QString::number(size.height()),
-                              ImageRecord::RESIZE_METHOD};
-    const CatalogueFormat::ImageReference stored{idParts.join(u'_'), served->ext};
-    if (!stored.isUsable())
+    const QString sizeSuffix =
+        QStringList{{}, QString::number(size.width()), QString::number(size.height()), ImageRecord::RESIZE_METHOD}.join(
+            u'_');
+    // A stored reference without the suffix is one that its download skipped, and left as it was served.
+    if (_isStored && !reference->id.endsWith(sizeSuffix))
         return;
-    editMember(owner, member, [&](QJsonObject& reference) { reference["id"] = stored.id; });
+    const QString servedId = _isStored ? reference->id.chopped(sizeSuffix.size()) : reference->id;
+    const CatalogueFormat::ImageReference stored{servedId + sizeSuffix, reference->ext};
+    if (servedId.isEmpty() || !stored.isUsable())
+        return;
+    if (!_isStored)
+        editMember(owner, member, [&](QJsonObject& edited) { edited["id"] = stored.id; });
     _records.push_back(
-        {stored.id, served->id, size, folder.isEmpty() ? stored.fileName() : folder + u'/' + stored.fileName()});
+        {stored.id, servedId, size, folder.isEmpty() ? stored.fileName() : folder + u'/' + stored.fileName()});
 }
 
 } // namespace dorplet

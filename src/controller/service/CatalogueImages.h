@@ -17,10 +17,12 @@ struct ImageRecord {
     QString path;
 };
 
-/// Finds the pictures of a served catalogue, and gives each reference the id of the file that will hold it.
+/// Finds the pictures of a catalogue. Each reference of a served one is given the id of the file that will hold it.
 class CatalogueImages {
 public:
     CatalogueImages(QJsonObject servedDocument, double scaleFactor);
+    /// The pictures that the download of a stored document fetched, at this scale.
+    static CatalogueImages ofStored(QJsonObject storedDocument, double scaleFactor);
 
     /// The document as it is to be stored.
     const QJsonObject& document() const { return _document; }
@@ -28,12 +30,15 @@ public:
     const std::vector<ImageRecord>& records() const { return _records; }
 
 private:
+    CatalogueImages(QJsonObject document, double scaleFactor, bool isStored);
+
     void collectActivity(QJsonObject& activity);
     void collectPage(QJsonObject& page);
     void collect(QJsonObject& owner, const QString& member, QSizeF designSize, const QString& folder = {});
 
     QJsonObject _document;
     double _scaleFactor;
+    bool _isStored;
     std::vector<ImageRecord> _records;
 };
 

@@ -46,6 +46,23 @@ bool ImageFolders::has(const QString& path) const {
     return holdsImage(_stored.resolvePath(path)) || holdsImage(tempFile(path));
 }
 
+QStringList ImageFolders::missing(const QStringList& paths) const {
+    QSet<QString> listedFolders;
+    QSet<QString> present;
+    QStringList absent;
+    for (const QString& path : paths) {
+        const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
+        if (!listedFolders.contains(folder)) {
+            listedFolders.insert(folder);
+            for (const File& entry : _stored.resolvePath(folder).getDirectoryListing())
+                present.insert(pathBelow(_stored, entry));
+        }
+        if (!present.contains(path))
+            absent << path;
+    }
+    return absent;
+}
+
 void ImageFolders::moveDownloads() {
     _tempEntries = FileUtil::getAllFiles(_temp, true);
     _numTaken = 0;

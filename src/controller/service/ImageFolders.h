@@ -19,6 +19,8 @@ public:
     /// Whether the image is stored, or lies complete in the temp folder.
     bool has(const QString& path) const;
     File tempFile(const QString& path) const { return _temp.resolvePath(path); }
+    /// Those under which the image folder holds nothing, from one listing of each folder that they lie in.
+    QStringList missing(const QStringList& paths) const;
 
     /// Moves the downloaded images in, one after another, and ends in `onMoved` or `onMoveFailed`.
     void moveDownloads();
