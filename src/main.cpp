@@ -5,6 +5,7 @@
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Heap.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StorageLock.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -33,6 +34,7 @@ int run(const LaunchOptions& options, char** argv) {
     const auto application = connectToDisplay(argv);
     const QSize screenSize = options.screen.value_or(suitableScreenSize());
     Runtime runtime(options, screenSize);
+    const StorageLock lock(runtime.storageDirectory());
     RealScheduler clock;
     Stage stage(screenSize);
     App app(stage);
