@@ -11,12 +11,30 @@ install_packages "${BUILD_PACKAGES[@]}"
 if [[ " $* " == *" --help "* ]]; then
     exec "$project/build/dorplet" --help
 fi
+# The app reads all its settings before it does anything, so with --help after them it checks them and stops there.
+"$project/build/dorplet" "$@" --help >/dev/null || exit
+
+# value_of <setting> <argument>...: what the arguments set the setting to, the last time, in either form.
+value_of() {
+    local name=$1 value=
+    shift
+    while (($#)); do
+        case $1 in
+        "$name") value=${2-} ;;
+        "$name"=*) value=${1#*=} ;;
+        esac
+        shift
+    done
+    echo "$value"
+}
 
 if [[ -z ${DISPLAY-}${WAYLAND_DISPLAY-}${QT_QPA_PLATFORM-} && $OSTYPE != darwin* ]]; then
-    echo "There is no display, so the app takes a tour of its screens off screen."
+    echo "There is no display, so the app takes a tour of its screens off screen, with --screen and --language."
     (cd "$project" && build dev build journey_tests)
-    DORPLET_SCREENSHOTS=1 "$project/build/journey_tests" --gtest_filter='Tour.VisitsEveryScreen' --gtest_brief=1
-    echo "The screenshots are in $project/build/screenshots"
+    DORPLET_TOUR_SCREEN=$(value_of --screen "$@") DORPLET_TOUR_LANGUAGE=$(value_of --language "$@") \
+        DORPLET_SCREENSHOTS=1 "$project/build/journey_tests" --gtest_filter='Tour.VisitsEveryScreen' --gtest_brief=1
+    folder=$(ls -dt "$project"/build/screenshots/tour-*/ | head -n 1)
+    echo "The screenshots are in ${folder%/}"
     exit
 fi
 

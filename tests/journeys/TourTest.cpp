@@ -1,5 +1,6 @@
 #include "support/Tour.h"
 #include "app/Settings.h"
+#include "platform/runtime/LaunchOptions.h"
 
 #include <gmock/gmock.h>
 
@@ -17,8 +18,22 @@ void takeTour(QSize screen, const QString& language, bool withVideo) {
     EXPECT_THAT(app.problems(), testing::IsEmpty());
 }
 
+/// The screen and the languages of the tour that the project's run script takes without a display, given as the app's
+/// own settings are, and checked as the app checks them.
+LaunchOptions tourSettings() {
+    QStringList settings;
+    for (const auto& [variable, name] :
+         {std::pair{"DORPLET_TOUR_SCREEN", "--screen"}, {"DORPLET_TOUR_LANGUAGE", "--language"}}) {
+        if (const QString value = qEnvironmentVariable(variable); !value.isEmpty())
+            settings << name << value;
+    }
+    return LaunchOptions::parse(settings);
+}
+
 TEST(Tour, VisitsEveryScreen) {
-    takeTour({1920, 1280}, "en-GB", true);
+    const LaunchOptions settings = tourSettings();
+    takeTour(settings.screen.value_or(QSize(1920, 1280)),
+             settings.languages.isEmpty() ? "en-GB" : settings.languages.join(','), true);
 }
 
 class LocalTour : public testing::TestWithParam<QString> {};

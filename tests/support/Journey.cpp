@@ -192,7 +192,7 @@ void Journey::start() {
     LaunchOptions options;
     options.home = setup.home;
     options.screen = setup.screen;
-    options.languages = QStringList{setup.language};
+    options.languages = setup.language.split(',');
     options.platform = setup.platform;
     options.service = setup.service.isEmpty() ? _serviceUrl.toString() : setup.service;
     options.logService = setup.logService;

@@ -17,6 +17,7 @@ class Journey : public Trackable {
 public:
     struct Setup {
         QSize screen{1920, 1280};
+        /// Preferred languages, comma-separated.
         QString language = "en-GB";
         /// On Android there is a back key, and the focus matters.
         LaunchOptions::Platform platform = LaunchOptions::Platform::Android;
