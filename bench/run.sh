@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" >&2
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" libxdamage-dev >&2
 build release build-release measure >&2
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM

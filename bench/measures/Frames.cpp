@@ -21,12 +21,100 @@ constexpr double BUDGET = 16;
 constexpr double FRAME = 1000.0 / 60;
 constexpr int BROWSED = 1000;
 
+/// How long the still main screen is watched, and how long the grid glides after each fling, in seconds.
+constexpr int COGS_WATCHED = 5;
+constexpr int FLINGS = 5;
+constexpr double GLIDE = 1;
+
 Q_LOGGING_CATEGORY(slowFrames, "bench", QtInfoMsg)
 
 double millisecondsOn(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+double now() {
+    return millisecondsOn(CLOCK_MONOTONIC);
+}
+
+/// The pictures that reach the screen, as the X server reports them to a program of its own.
+class ScreenWatch {
+public:
+    ScreenWatch() : _program("frame-watch") { _program.waitForLine("Watching"); }
+
+    /// When each picture so far came, on the monotonic clock.
+    const Samples& pictures() {
+        for (const QString& line : _program.linesSoFar()) {
+            if (line.startsWith("picture "))
+                _pictures.push_back(line.section(' ', 1).toDouble());
+        }
+        return _pictures;
+    }
+
+private:
+    Program _program;
+    Samples _pictures;
+};
+
+struct Cadence {
+    double perSecond = 0;
+    double longestGap = 0;
+};
+
+/// The pictures in the spans of time while something moves: how many come a second from the first to the last of
+/// each span, and the longest wait between two of them.
+Cadence cadenceIn(const Samples& pictures, const std::vector<std::pair<double, double>>& moving) {
+    double count = 0;
+    double shown = 0;
+    Cadence cadence;
+    for (const auto& [start, end] : moving) {
+        Samples inside;
+        std::ranges::copy_if(pictures, std::back_inserter(inside),
+                             [&](double time) { return time >= start && time <= end; });
+        if (inside.size() < 2)
+            throw Error("Nothing moved on the screen.");
+        count += static_cast<double>(inside.size() - 1);
+        shown += inside.back() - inside.front();
+        for (std::size_t next = 1; next < inside.size(); ++next)
+            cadence.longestGap = std::max(cadence.longestGap, inside[next] - inside[next - 1]);
+    }
+    cadence.perSecond = 1000 * count / shown;
+    return cadence;
+}
+
+/// The shipped app on a later start, driven by the mouse: the turning cogs of the main screen, the opening of the
+/// browser and flings down its grid.
+Cadence tourSeenFromOutside() {
+    const Service service;
+    const QTemporaryDir home;
+    RealApp(service, home).waitForLine("Update succeeded");
+    RealApp app(service, home);
+    app.waitForState(QString(SecId::MAIN_SCREEN) + '\t');
+    QThread::sleep(2);
+
+    ScreenWatch watch;
+    std::vector<std::pair<double, double>> moving;
+    const auto whileMoving = [&](const std::function<void()>& action) {
+        const double start = now();
+        action();
+        moving.emplace_back(start, now());
+    };
+    whileMoving([] { QThread::sleep(COGS_WATCHED); });
+    whileMoving([&] {
+        clickAfter(0, SEE_ALL);
+        app.waitForState(SecId::ALL_ACTIVITIES);
+        QThread::sleep(2);
+    });
+    for (int fling = 0; fling < FLINGS; ++fling) {
+        whileMoving([] {
+            runTool("xdotool", QString("mousemove 960 1000 mousedown 1 sleep 0.03 mousemove 960 900 sleep 0.03 "
+                                       "mousemove 960 800 sleep 0.03 mousemove 960 700 mouseup 1")
+                                   .split(' '));
+            QThread::usleep(static_cast<unsigned long>(GLIDE * 1e6));
+        });
+    }
+    return cadenceIn(watch.pictures(), moving);
 }
 
 /// Times all that the app's thread does from one frame to the next. Make it after the window, which paints first.
@@ -131,6 +219,10 @@ void measureBrowser() {
 }
 
 void measureFrames() {
+    const Cadence seen = tourSeenFromOutside();
+    report({"pictures on screen while something moves", "/s", seen.perSecond, 30, "the app's frame rate", 0, 0});
+    report({"the longest wait for one", "ms", seen.longestGap, 1000.0 / 30, "one frame", 100});
+
     const Samples tour = tourFrames();
     const Samples plain = plainFrames();
     const QString baseline = "a window filled with one colour";

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QThread>
 #include <ctime>
 
@@ -13,6 +15,9 @@ namespace dorplet {
 using namespace std::chrono_literals;
 
 namespace {
+
+/// Each time a thread sleeps of its own accord, it is later woken.
+const QRegularExpression WAKEUPS(R"(^voluntary_ctxt_switches:\s*(\d+))", QRegularExpression::MultilineOption);
 
 double cpuMilliseconds(qint64 processId) {
     clockid_t clock{};
@@ -58,6 +63,24 @@ double Program::loadOverASecond() {
     const double usedBefore = cpuMilliseconds(id());
     QThread::sleep(1);
     return 100 * (cpuMilliseconds(id()) - usedBefore) / (milliseconds() - start);
+}
+
+Usage Program::usage() const {
+    Usage usage{cpuMilliseconds(id())};
+    const QString tasks = QString("/proc/%1/task").arg(id());
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString status = File(tasks + '/' + task + "/status").read();
+        usage.wakeups += WAKEUPS.match(status).captured(1).toLongLong();
+    }
+    return usage;
+}
+
+QStringList Program::linesSoFar() {
+    _process.waitForReadyRead(0);
+    QStringList lines;
+    while (_process.canReadLine())
+        lines << QString(_process.readLine()).trimmed();
+    return lines;
 }
 
 double megabytesOf(qint64 processId, const QString& field) {

@@ -5,6 +5,13 @@
 
 namespace dorplet {
 
+/// What all the threads of a process have used so far.
+struct Usage {
+    double cpuMilliseconds = 0;
+    /// How often a thread has gone to sleep and been woken again.
+    qint64 wakeups = 0;
+};
+
 /// A program of this build, watched from outside. It runs from its construction to its destruction.
 class Program {
 public:
@@ -20,6 +27,9 @@ public:
     QString waitForLine(const QString& text);
     /// The share of one core that its threads use over the next second, in percent.
     double loadOverASecond();
+    Usage usage() const;
+    /// The lines that it has printed since the last call, or since it began.
+    QStringList linesSoFar();
     qint64 id() const { return _process.processId(); }
 
 private:

@@ -28,6 +28,10 @@ void reportHeading() {
 
 void report(const Row& row) {
     const auto amount = [&](double value) { return QString("%1 %2").arg(value, 0, 'f', 1).arg(row.unit); };
+    if (row.atMost == 0 && row.atMostTimes == 0) {
+        printColumns(row.measure, amount(row.value), amount(row.baseline) + ", " + row.baselineName, "", "");
+        return;
+    }
     const bool isRelative = row.atMostTimes > 0;
     const double limit = isRelative ? row.atMostTimes * row.baseline : row.atMost;
     QString verdict = row.value <= limit ? "met" : "MISSED";

@@ -19,7 +19,7 @@ struct Row {
     double value = 0;
     double baseline = 0;
     QString baselineName;
-    /// The goal: in the unit, or else as a multiple of the baseline.
+    /// The goal: in the unit, or else as a multiple of the baseline; neither for a figure shown beside another.
     double atMost = 0;
     double atMostTimes = 0;
 };

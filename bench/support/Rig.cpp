@@ -30,6 +30,11 @@ WindowedJourney::WindowedJourney(const Service& service)
         throw Error("The window does not open.");
 }
 
+void clickAfter(double seconds, QPoint point) {
+    QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+    runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
 void waitForColor(QColor color) {
     constexpr int TOLERANCE = 24;
     QColor shown;

@@ -9,6 +9,10 @@ namespace dorplet {
 /// All of the X server's screen, so that a window's pixels are the screen's.
 constexpr QSize SCREEN(1920, 1080);
 
+/// Where the main screen's buttons are, in pixels.
+constexpr QPoint SEE_ALL(560, 800);
+constexpr QPoint START(1380, 800);
+
 /// The sample service in a process of its own, where its work is not counted as the app's.
 class Service {
 public:
@@ -37,6 +41,9 @@ struct WindowedJourney {
     Journey app;
     StageWindow window;
 };
+
+/// Clicks the mouse at the point of the screen, after `seconds`.
+void clickAfter(double seconds, QPoint point);
 
 /// Waits until the middle of the screen shows the colour, or one close to it; with no window there it is black.
 void waitForColor(QColor color);
