@@ -11,7 +11,7 @@ void LocalDataStorageService::init(const File& baseDir) {
 }
 
 void LocalDataStorageService::save(const QString& name, const QByteArray& bytes, bool /*overwrite*/) {
-    FileUtil::write(fileOf(name), bytes);
+    FileUtil::write(placeOf(name), bytes);
 }
 
 void LocalDataStorageService::saveAsString(const QString& name, const QString& text) {
@@ -35,6 +35,22 @@ QJsonValue LocalDataStorageService::loadAsJson(const QString& name) const {
     if (document.isNull())
         return {};
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+bool LocalDataStorageService::has(const QString& name) const {
+    const File file = fileOf(name);
+    return file.exists() && !file.isDirectory();
+}
+
+void LocalDataStorageService::remove(const QString& name) {
+    placeOf(name).deleteFile();
+}
+
+File LocalDataStorageService::placeOf(const QString& name) const {
+    const File file = fileOf(name);
+    // The data folder lies in the private storage, which is as far as the store may reach.
+    file.clearWayWithin(_baseDir.parent());
+    return file;
 }
 
 File LocalDataStorageService::fileOf(const QString& name) const {

@@ -74,6 +74,18 @@ TEST_F(CatalogueJourney, AFirstStartStoresWhatASecondRestoresWithoutTheService) 
     EXPECT_EQ(catalogueAtHome(), "old");
 }
 
+TEST_F(CatalogueJourney, AFolderWhereTheCatalogueGoesIsClearedAway) {
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url(), .boots = false});
+    ASSERT_TRUE(QDir().mkpath(app->storage("data/activities.dat/left-over").nativePath()));
+    app->clock().settle();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_TRUE(QFileInfo(app->storage("data/activities.dat").nativePath()).isFile());
+
+    server.shutDown();
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+}
+
 TEST_F(CatalogueJourney, GoingBackDuringTheFirstDownloadNeitherRepeatsItNorFillsTheModelTwice) {
     server.serve(server.IMAGES, [](const TestServer::Request& request) {
         return Reply::with(ScriptedService::imageAt(request.path)).held();

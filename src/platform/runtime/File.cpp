@@ -169,6 +169,30 @@ void File::deleteDirectory() const {
     check(error, "delete", *this);
 }
 
+void File::clearWayWithin(const File& area) const {
+    const fs::path base = systemPath(area);
+    const fs::path way = systemPath(*this).lexically_relative(base);
+    if (way.empty() || *way.begin() == "." || *way.begin() == "..")
+        fail("make room for", *this, "it does not lie inside " + area.nativePath());
+
+    fs::path place = base;
+    for (auto step = way.begin(); step != way.end(); ++step) {
+        place /= *step;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(place, error).type();
+        if (type == fs::file_type::not_found)
+            return;
+        const File standing(QFile::decodeName(place.c_str()));
+        check(error, "make room for", standing);
+        if (type == (std::next(step) == way.end() ? fs::file_type::regular : fs::file_type::directory))
+            continue;
+        announceWrite(standing);
+        fs::remove_all(place, error);
+        check(error, "delete", standing);
+        return;
+    }
+}
+
 void File::readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const {
     const auto bytes = std::make_shared<QByteArray>();
     runAsync([bytes, file = *this] { *bytes = file.read(); },

@@ -52,6 +52,10 @@ public:
     void deleteFile() const;
     /// Deletes the folder with everything in it; does nothing when there is none.
     void deleteDirectory() const;
+    /// Deletes whatever stands in the way of a file at this path inside `area`: anything but a file at the path itself,
+    /// and anything but a folder on the way to it. A link counts as standing in the way, and is deleted rather than
+    /// followed, so that nothing outside `area` is touched. A path that does not lie inside `area` is refused.
+    void clearWayWithin(const File& area) const;
 
     void readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const;
     void writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallback onFailure) const;
