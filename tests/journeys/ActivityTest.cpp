@@ -319,7 +319,7 @@ TEST(Activity, TheBackKeyToAnEarlierActivityShowsAndTracksThatOne) {
     app.pressBack();
     app.waitFor(SecId::ALL_ACTIVITIES);
     app.pressBack();
-    app.waitFor(SecId::MAKER_ACTIVITY(den.id()));
+    EXPECT_NEAR(app.waitFor(SecId::MAKER_ACTIVITY(den.id())), 1, 0.1) << "behind the spinner while its pictures load";
     app.wait(2);
     EXPECT_EQ(app.get<ActivityModel>().getSelectedActivity(), &den);
     EXPECT_EQ(app.tabTitle(), den.title());

@@ -32,6 +32,8 @@ constexpr auto ANY = "*";
 }
 
 void BootStateMapping::execute() {
+    // Ahead of the asset guard, so that the guard loads the group of the activity that the state names.
+    _stateMap.map(SecId::MAKER_ACTIVITY(ANY)).withResponders<ActivityStateGuard>();
     _stateMap.map(ANY).withResponders<AssetGuardResponder, TrackPageViewResponder>();
     mapShell();
     mapMaker();
@@ -68,8 +70,7 @@ void BootStateMapping::mapMaker() {
     _stateMap.map(SecId::MAKER_ACTIVITY(ANY))
         .toView<MakerActivity>()
         .withMediator<MakerActivityMediator>()
-        .withParent<Maker>()
-        .withResponders<ActivityStateGuard>();
+        .withParent<Maker>();
 }
 
 void BootStateMapping::mapLayers() {
