@@ -12,6 +12,9 @@ struct Settings {
     static constexpr double DURATION_PHOTO_SAVED_CONFIRM = 1.5;
     /// Milliseconds.
     static constexpr double DURATION_VIDEO_CONTROL_HIDE = 3000;
+    /// Milliseconds within which a service call of the boot has its whole answer, or fails: together they bound how
+    /// long the launch image stands.
+    static constexpr double BOOT_CALL_DEADLINE = 10'000;
     static constexpr int FPS = 24;
 
     /// From this ratio of its long to its short side on, a screen counts as wide.

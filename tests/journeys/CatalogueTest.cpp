@@ -3,6 +3,7 @@
 #include "model/ActivityModel.h"
 #include "model/ids/SecId.h"
 #include "model/ids/UserDataId.h"
+#include "service/ActivityService.h"
 #include "support/Journey.h"
 #include "support/ScriptedService.h"
 
@@ -43,6 +44,29 @@ struct CatalogueJourney : testing::Test {
     }
 
     bool isBooting() { return app->state() == "/"; }
+
+    /// Sends each held answer a byte a second while the boot lasts, and tells how many seconds passed.
+    int trickleDuringBoot() {
+        app->clock().setWaitsForOutside(false);
+        const auto reachedServer = [&] {
+            const auto made = std::ranges::count_if(
+                app->messages(), [](const QString& message) { return message.startsWith("Created request"); });
+            return made > 0 && server.requests().size() == made;
+        };
+        if (!app->clock().waitUntil(reachedServer))
+            throw Error("The boot made no call.");
+        const double start = app->clock().now();
+        const QueueStatsMonitor& calls = app->get<ActivityService>().statsMonitor();
+        while (isBooting() && app->clock().now() < start + 100'000) {
+            app->clock().waitUntil(reachedServer);
+            const qint64 received = calls.stats().bytesLoaded;
+            server.release(1);
+            app->clock().waitUntil([&] { return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received; });
+            app->wait(1);
+        }
+        app->clock().setWaitsForOutside(true);
+        return static_cast<int>((app->clock().now() - start) / 1000);
+    }
 
     /// The ids in the model, once the main screen is reached.
     QString catalogueAtHome() {
@@ -198,6 +222,24 @@ TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswe
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(1, 1));
     EXPECT_EQ(numImages(), 6);
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
+}
+
+TEST_F(CatalogueJourney, AServiceThatTricklesHoldsTheLaunchImageOnlyForTheDeadlinesOfTheBootsCalls) {
+    const Reply trickling = Reply::with(QByteArray(1000, ' ')).holdingBack(1000);
+    server.serve(server.HOST_CALL, trickling);
+    server.forgetRequests();
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url(), .boots = false});
+    EXPECT_EQ(trickleDuringBoot(), 10);
+    EXPECT_EQ(catalogueAtHome(), "old");
+
+    // The host is asked for again, and the update check has no two-second limit.
+    server.serve(server.UPDATE_CALL, trickling);
+    app->get<IPersistantDataModel>().setValue(UserDataId::FORCE_NEXT_BOOT_UPDATE, true);
+    app->setup.boots = false;
+    server.forgetRequests();
+    app->restart();
+    EXPECT_EQ(trickleDuringBoot(), 20);
+    EXPECT_EQ(catalogueAtHome(), "old");
 }
 
 TEST_F(CatalogueJourney, AChangeOfLocaleReplacesTheCatalogueOnceTheServiceAnswers) {

@@ -37,8 +37,9 @@ void BootCheckActivityDataUpdate::execute() {
     log.info(QString("Local data present with timestamp(%1), proceeding to ask server if an update is available.")
                  .arg(timestamp));
     detain();
-    _service.checkActivitiesUpdate(timestamp, guarded(this, &BootCheckActivityDataUpdate::answered),
-                                   guarded(this, &BootCheckActivityDataUpdate::callFailed));
+    const auto call = _service.checkActivitiesUpdate(timestamp, guarded(this, &BootCheckActivityDataUpdate::answered),
+                                                     guarded(this, &BootCheckActivityDataUpdate::callFailed));
+    call->setParam(QueueLoader::DEADLINE, Settings::BOOT_CALL_DEADLINE);
     if (!_userData.getValue(UserDataId::FORCE_NEXT_BOOT_UPDATE).toBool())
         _timeOut.once(PATIENCE_MS, [this] { timedOut(); });
     // While the service is asked.

@@ -11,7 +11,7 @@ class IPersistantDataModel;
 class LocalDataStorageService;
 
 /// Asks whether a newer catalogue exists, and if so discards the stored one. The boot waits two seconds for the answer;
-/// once an update has been reported too late, later boots wait for as long as it takes, until a catalogue has been
+/// once an update has been reported too late, later boots wait for the call's own deadline, until a catalogue has been
 /// downloaded and stored or the service no longer reports the update.
 ///
 /// Pictures of the stored catalogue that are not on disk, as after a restore from a backup that leaves them out, count

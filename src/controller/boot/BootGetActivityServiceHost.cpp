@@ -29,6 +29,7 @@ void BootGetActivityServiceHost::execute() {
     const auto call = _service.getHost(guarded(this, &BootGetActivityServiceHost::hostReceived),
                                        guarded(this, &BootGetActivityServiceHost::callFailed));
     call->setParam(QueueLoader::RETRIES, NUM_ATTEMPTS);
+    call->setParam(QueueLoader::DEADLINE, Settings::BOOT_CALL_DEADLINE);
 }
 
 bool BootGetActivityServiceHost::mustAsk() const {

@@ -16,6 +16,9 @@ public:
     static inline const QString RETRIES = "RETRIES";
     /// When true, "ck=" and the current time are added to the address.
     static inline const QString PREVENT_CACHE = "PREVENT_CACHE";
+    /// Milliseconds from `start` within which the loader has loaded, or else fails whatever its attempts have come to:
+    /// a service that trickles its answer holds nobody for longer. A minute unless set.
+    static inline const QString DEADLINE = "DEADLINE";
 
     virtual ~QueueLoader() = default;
 

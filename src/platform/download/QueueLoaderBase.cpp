@@ -11,17 +11,28 @@ constexpr int DEFAULT_ATTEMPTS = 3;
 /// Milliseconds before the second attempt; each later one waits twice as long as the one before, so that a link that
 /// drops out for a moment has time to come back.
 constexpr double FIRST_PAUSE = 1000;
+constexpr double DEFAULT_DEADLINE = 60'000;
 } // namespace
 
 QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
     : _request(std::move(request)), _type(std::move(type)),
-      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS}, {PREVENT_CACHE, false}} {}
+      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS},
+                                                                {PREVENT_CACHE, false},
+                                                                {DEADLINE, DEFAULT_DEADLINE}} {}
+
+void QueueLoaderBase::setParam(const QString& name, const QVariant& value) {
+    _params[name] = value;
+    if (name == DEADLINE && _status == Status::Loading)
+        armDeadline();
+}
 
 void QueueLoaderBase::start() {
     if (_status == Status::Loading || _status == Status::Loaded || _status == Status::Destroyed)
         return;
     _status = Status::Loading;
     _attemptsMade = 0;
+    _startedAt = Scheduler::current().now();
+    armDeadline();
     startAttempt();
 }
 
@@ -29,6 +40,7 @@ void QueueLoaderBase::stop() {
     if (_status != Status::Loading)
         return;
     _status = Status::Stopped;
+    _deadline.stop();
     endAttempt();
 }
 
@@ -51,6 +63,7 @@ void QueueLoaderBase::openStream() {
 }
 
 void QueueLoaderBase::complete() {
+    _deadline.stop();
     endAttempt();
     _status = Status::Loaded;
     onComplete.dispatch();
@@ -62,8 +75,7 @@ void QueueLoaderBase::failAttempt(const QString& reason) {
     _afterFailure.once(triesAgain ? std::ldexp(FIRST_PAUSE, _attemptsMade - 1) : 0, [this, reason, triesAgain] {
         if (triesAgain)
             return startAttempt();
-        _status = Status::Failed;
-        onError.dispatch(reason);
+        fail(reason);
     });
 }
 
@@ -77,6 +89,21 @@ void QueueLoaderBase::endAttempt() {
     _afterFailure.stop();
     _attempt.reset();
     _stream.close();
+}
+
+void QueueLoaderBase::armDeadline() {
+    const double deadline = _params.value(DEADLINE).toDouble();
+    _deadline.once(std::max(0.0, _startedAt + deadline - Scheduler::current().now()), [this, deadline] {
+        endAttempt();
+        const QString address = QUrl(_request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        fail(QString("No whole answer within %1 seconds (%2)").arg(deadline / 1000).arg(address));
+    });
+}
+
+void QueueLoaderBase::fail(const QString& reason) {
+    _deadline.stop();
+    _status = Status::Failed;
+    onError.dispatch(reason);
 }
 
 bool QueueLoaderBase::succeeds(const Callback& step) {

@@ -14,7 +14,8 @@ public:
     Status status() const override { return _status; }
     QueueLoadStats stats() const override { return {_stream.bytesLoaded(), _stream.bytesTotal()}; }
 
-    void setParam(const QString& name, const QVariant& value) override { _params[name] = value; }
+    /// A deadline set while the loader runs counts from its start all the same.
+    void setParam(const QString& name, const QVariant& value) override;
 
     void start() override;
     void stop() override;
@@ -39,6 +40,8 @@ protected:
 private:
     void startAttempt();
     void endAttempt();
+    void armDeadline();
+    void fail(const QString& reason);
     bool succeeds(const Callback& step);
     void streamReceived(const QByteArray& chunk);
     void streamCompleted();
@@ -49,9 +52,11 @@ private:
     QVariantMap _params;
     Status _status = Status::Ready;
     int _attemptsMade = 0;
+    double _startedAt = 0;
     std::unique_ptr<Trackable> _attempt;
     HttpStream _stream;
     Timer _afterFailure;
+    Timer _deadline;
 };
 
 } // namespace dorplet

@@ -76,6 +76,35 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
 }
 
+TEST_F(AssetQueueTest, AnAnswerThatTricklesFailsAtTheLoadersDeadline) {
+    sandbox.clock.setWaitsForOutside(false);
+    const QByteArray body(100, 'x');
+    server.serve("/", Reply::with(body).holdingBack(body.size()));
+    const auto usual = add({server.url("usual")});
+    const auto quick = add({server.url("quick")});
+    QStringList failures;
+    queue.onError.add(this, [&](const QString& reason) {
+        failures << QString("%1 s: %2").arg(sandbox.clock.now() / 1000).arg(reason);
+    });
+    queue.start();
+    quick->setParam(QueueLoader::DEADLINE, 10'000);
+    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 2; }));
+
+    // A byte a second never meets the silence limit.
+    for (int second = 1; failures.size() < 2 && second < body.size(); ++second) {
+        server.release(1);
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] {
+            return std::ranges::all_of(std::array{usual, quick}, [&](const auto& loader) {
+                return loader->status() != QueueLoader::Status::Loading || loader->stats().bytesLoaded == second;
+            });
+        }));
+        sandbox.clock.advance(1000);
+    }
+    EXPECT_EQ(failures, (QStringList{"10 s: No whole answer within 10 seconds (" + server.url("quick") + ")",
+                                     "60 s: No whole answer within 60 seconds (" + server.url("usual") + ")"}));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
 TEST_F(AssetQueueTest, LoadsPicturesFromFiles) {
     const File file = sandbox.home("a 100% #1 photo.png");
     QImage picture(8, 6, QImage::Format_RGB32);
