@@ -109,8 +109,9 @@ void HttpStream::readBody() {
     received.dispatch(chunk);
 }
 
-/// A body of announced length that is cut short ends in an error. A chunked one may not: when the hang-up comes
-/// between two chunks, Qt's HTTP/1 client can take it for the end. Whoever reads a body checks that it makes sense.
+/// A body of announced length that is cut short ends in an error. A chunked one, or one that runs until the hang-up,
+/// may not: a hang-up between two chunks can pass for the end. Whoever reads a body checks that it is whole, as the
+/// catalogue's JSON does by parsing and a stored picture by its format's end.
 void HttpStream::finish() {
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));

@@ -2,6 +2,8 @@
 #include "framework/utils/FileUtil.h"
 #include "support/ScriptedService.h"
 
+#include <QBuffer>
+
 namespace dorplet {
 namespace {
 
@@ -120,10 +122,15 @@ TEST_F(CatalogueDownload, RefusesWhatIsNoCatalogueBeforeTouchingAnything) {
 
 TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
     const QString bad = "/files/thumb/a-step/";
+    QBuffer png;
+    QImage(4, 4, QImage::Format_RGB32).save(&png, "PNG");
     const std::tuple<Reply, const char*, bool> cases[] = {
         {Reply::with("oops", 500), "status 500", true},
         {Reply::with(""), "empty", true},
         {Reply::with("half a picture").cutShortBy(5), "closed", false},
+        // Whole answers, as HTTP goes, that hold only a part of a picture.
+        {Reply::with(server.imageAt(bad).chopped(1)), "cut short", false},
+        {Reply::with(png.data().chopped(4)), "cut short", false},
     };
     for (const auto& [reply, reason, avoidsCaches] : cases) {
         wipe();
