@@ -69,6 +69,7 @@ void HttpStream::load(const HttpRequest& request) {
     _poolSeat = seat.ticket;
     _awaiting = Scheduler::current().awaitOutside();
     _reply = send(seat.manager, _target, request);
+    _reply->setReadBufferSize(READ_BUFFER_SIZE);
     if (request.method != "GET")
         QObject::connect(_reply, &QNetworkReply::uploadProgress, [this] { watchForStall(); });
     QObject::connect(_reply, &QNetworkReply::metaDataChanged, [this] { watchForStall(); });

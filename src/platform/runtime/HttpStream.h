@@ -14,10 +14,14 @@ namespace dorplet {
 ///
 /// Only http and https are spoken, across redirects too, and TLS is verified. A status outside 2xx, a body shorter than
 /// announced and a silence of `STALL_LIMIT` are failures.
+///
+/// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
+/// than `READ_BUFFER_SIZE`.
 class HttpStream : public Trackable {
 public:
     /// In milliseconds.
     static constexpr double STALL_LIMIT = 10'000;
+    static constexpr qint64 READ_BUFFER_SIZE = 256 * 1024;
 
     HttpStream();
     ~HttpStream();

@@ -3,8 +3,94 @@
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
+#include <arpa/inet.h>
+#include <condition_variable>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 namespace dorplet {
 namespace {
+
+/// Answers one request with a body of `size` bytes, made as it goes, from a thread of its own: it goes on sending while
+/// the test's thread is busy, for as long as the client takes the bytes.
+class Firehose {
+public:
+    explicit Firehose(qint64 size) : _size(size) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(_listener, 1) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw Error("No port to listen on");
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { serve(); });
+    }
+
+    ~Firehose() {
+        _isStopping = true;
+        shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        close(_listener);
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/").arg(_port); }
+
+    /// Waits until the whole body has been sent, or the client has taken nothing for a second.
+    void waitUntilSentOrRefused() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _hasWaited; });
+    }
+
+private:
+    void serve() {
+        if (const int client = accept(_listener, nullptr, nullptr); client >= 0) {
+            sendAnswer(client);
+            close(client);
+        }
+        stopWaiting();
+    }
+
+    void sendAnswer(int client) {
+        QByteArray request;
+        for (char byte = 0; !request.endsWith("\r\n\r\n") && read(client, &byte, 1) == 1;)
+            request += byte;
+        const timeval patience{1, 0};
+        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+        QByteArray block = QString("HTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n").arg(_size).toLatin1();
+        for (qint64 sent = -block.size(); sent < _size && !_isStopping;) {
+            const ssize_t count =
+                send(client, block.data(), std::min<qint64>(block.size(), _size - sent), MSG_NOSIGNAL);
+            if (count < 0 && errno != EAGAIN)
+                return;
+            if (count < 0)
+                stopWaiting();
+            else if ((sent += count) >= 0)
+                block = QByteArray(64 * 1024, 'x');
+        }
+    }
+
+    void stopWaiting() {
+        const std::scoped_lock lock(_mutex);
+        _hasWaited = true;
+        _changed.notify_all();
+    }
+
+    qint64 _size;
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+    std::atomic<bool> _isStopping = false;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _hasWaited = false;
+};
+
+double residentMegabytes() {
+    const QString status = File("/proc/self/status").read();
+    return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
 
 using Reply = TestServer::Reply;
 using testing::HasSubstr;
@@ -96,6 +182,30 @@ TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAByte) {
     sandbox.clock.advance(1);
     EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
     EXPECT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 0; })) << "the connection stays open";
+}
+
+TEST(HttpStreamMemory, ReadsABodyNoFasterThanItIsTakenSoThatAnySizeTakesLittleMemory) {
+    constexpr qint64 SIZE = 64 << 20;
+    Sandbox sandbox;
+    Firehose server(SIZE);
+    HttpStream stream;
+    qint64 received = 0;
+    double growth = 0;
+    stream.received.add(&stream, [&](const QByteArray& chunk) {
+        if (received == 0) {
+            // The app's thread is busy: what arrives meanwhile waits in memory, unless reading stops.
+            const double before = residentMegabytes();
+            server.waitUntilSentOrRefused();
+            growth = residentMegabytes() - before;
+        }
+        received += chunk.size();
+    });
+    bool completed = false;
+    stream.completed.add(&stream, [&] { completed = true; });
+    stream.load({server.url()});
+    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return completed; }));
+    EXPECT_EQ(received, SIZE);
+    EXPECT_LT(growth, 16) << "megabytes while " << SIZE / (1 << 20) << " were sent";
 }
 
 TEST_F(HttpStreamTest, MayBeDestroyedByItsListener) {
