@@ -218,11 +218,7 @@ std::shared_ptr<QueueLoader> ActivityService::createLoader(const Call& call, con
         finished->destroy();
     };
     loader->onComplete.addOnce(this, [this, call, &body = loader->bytes()] { handleReply(call, body); });
-    loader->onError.addOnce(this, [this, call](const QString& message) {
-        if (call.needsWorkingHost)
-            forgetHost();
-        reportFailure(call, message);
-    });
+    loader->onError.addOnce(this, [this, call](const QString& message) { reportUnserved(call, message); });
     loader->onComplete.addOnce(this, retire);
     loader->onError.addOnce(this, retire);
     _statsMonitor.add(loader);
@@ -233,13 +229,22 @@ void ActivityService::handleReply(const Call& call, const QByteArray& body) {
     QVariant response;
     try {
         response = ServiceReply::unwrap(body);
+    } catch (const ServiceReply::Refusal& refusal) {
+        return reportFailure(call, refusal.message());
     } catch (const Error& error) {
-        return reportFailure(call, error.message());
+        return reportUnserved(call, error.message());
     }
     if (call.successStep(response))
         _onSuccess.dispatch(call.name, response);
     else
         reportFailure(call, ServiceReply::INVALID_DATA);
+}
+
+void ActivityService::reportUnserved(const Call& call, const QString& message) {
+    // Before the report, on which the next attempt may start at once.
+    if (call.needsWorkingHost)
+        forgetHost();
+    reportFailure(call, message);
 }
 
 void ActivityService::reportFailure(const Call& call, const QString& message) {

@@ -21,8 +21,9 @@ using RawUpdateData = Named<QVariant, "rawUpdateData">;
 /// The client of the web service. Every outcome of a call goes first to the caller's callback, which may be empty, and
 /// then to the service's signals.
 ///
-/// A host that the service named, and that the user data remember, is forgotten when the catalogue cannot be fetched
-/// from it: the next catalogue call asks for the host again, and falls back on the host of `init` until it is told one.
+/// A host that the service named, and that the user data remember, is forgotten when it does not serve the catalogue
+/// (it gives no answer, or none of the service's own): the next catalogue call asks for the host again, and falls back
+/// on the host of `init` until it is told one.
 class ActivityService final : public Trackable {
 public:
     static constexpr auto GET_HOST = "get_host/";
@@ -79,7 +80,7 @@ private:
         QString name;
         SuccessStep successStep;
         CallFailed onFailure;
-        /// Whether a host that gives no answer to this call is to be forgotten.
+        /// Whether a host from which this call gets no answer of the service's own is to be forgotten.
         bool needsWorkingHost = false;
     };
 
@@ -88,6 +89,8 @@ private:
     std::shared_ptr<QueueLoader> send(const Call& call, const QVariantMap& data = {});
     std::shared_ptr<QueueLoader> createLoader(const Call& call, const QVariantMap& data);
     void handleReply(const Call& call, const QByteArray& body);
+    /// Neither an answer nor a refusal came from the host.
+    void reportUnserved(const Call& call, const QString& message);
     void reportFailure(const Call& call, const QString& message);
     void uploadLog(const QString& text, const Callback& onComplete, const FailureCallback& onFailure);
     bool clearLog(const FailureCallback& onFailure);

@@ -42,7 +42,7 @@ QVariant unwrap(const QByteArray& body) {
         return payloadOf(envelope["rsp"]);
 
     const QString message = isTruthy(envelope["msg"]) ? envelope["msg"].toVariant().toString() : QString();
-    throw Error(message.isEmpty() ? "No error message received." : message);
+    throw Refusal(message.isEmpty() ? "No error message received." : message);
 }
 
 bool isTruthy(const QJsonValue& value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Error.h"
+
 #include <QJsonValue>
 #include <QVariant>
 
@@ -11,8 +13,15 @@ namespace ServiceReply {
 
 inline constexpr auto INVALID_DATA = "Nothing or invalid data received.";
 
+/// The service has turned the call down, in its own words.
+class Refusal : public Error {
+public:
+    using Error::Error;
+};
+
 /// The payload as a `QJsonObject`, `QJsonArray` or `QString`; invalid when it has no members; the body itself when that
-/// is no envelope. Throws an `Error` with the message to report when the call was refused or the body is unusable.
+/// is no envelope. Throws a `Refusal` when the call was refused, and an `Error` when the body is unusable, each with
+/// the message to report.
 QVariant unwrap(const QByteArray& body);
 
 /// The service's idea of yes: anything but false, 0, the empty text and null.

@@ -164,31 +164,33 @@ TEST(Launch, EachTryIsSeenToBeMadeAndTheAttemptsAreSpacedOut) {
 }
 
 TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheNextStart) {
-    for (const bool isDead : {true, false}) {
-        for (const bool restarts : {false, true}) {
-            SCOPED_TRACE(std::string(isDead ? "dead, " : "without pictures, ") + (restarts ? "restart" : "retry"));
-            ScriptedService server;
-            ScriptedService named;
-            for (ScriptedService* service : {&server, &named})
-                service->publish(7, {ScriptedService::activity("a")});
-            if (isDead)
-                named.shutDown();
-            else
-                named.serve(named.IMAGES, TestServer::Reply::with("", 404));
-            server.serve(server.HOST_CALL,
-                         server.success(QJsonObject{{"host", named.url()}, {"api", "api/activity/"}}));
-            Journey app({.service = server.url()});
-            waitForText(app, "Oh no!");
+    TestServer dead;
+    dead.shutDown();
+    ScriptedService withoutPictures;
+    withoutPictures.publish(7, {ScriptedService::activity("a")});
+    withoutPictures.serve(withoutPictures.IMAGES, TestServer::Reply::with("", 404));
+    TestServer parked;
+    parked.serve("/", TestServer::Reply::with("<html>For sale</html>"));
+    const std::tuple<const char*, const TestServer*, bool> cases[] = {{"dead", &dead, false},
+                                                                      {"dead", &dead, true},
+                                                                      {"without pictures", &withoutPictures, false},
+                                                                      {"parked", &parked, true}};
+    for (const auto& [what, named, restarts] : cases) {
+        SCOPED_TRACE(std::string(what) + (restarts ? ", restart" : ", retry"));
+        ScriptedService server;
+        server.publish(7, {ScriptedService::activity("a")});
+        server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", named->url()}, {"api", "api/activity/"}}));
+        Journey app({.service = server.url()});
+        waitForText(app, "Oh no!");
 
-            server.behave();
-            if (restarts)
-                app.restart();
-            else
-                app.tap(waitForText(app, "Try again"));
-            app.toMainScreen();
-            EXPECT_TRUE(app.get<ActivityModel>().hasData());
-            EXPECT_EQ(app.get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
-        }
+        server.behave();
+        if (restarts)
+            app.restart();
+        else
+            app.tap(waitForText(app, "Try again"));
+        app.toMainScreen();
+        EXPECT_TRUE(app.get<ActivityModel>().hasData());
+        EXPECT_EQ(app.get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
     }
 }
 

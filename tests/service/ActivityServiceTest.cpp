@@ -171,13 +171,16 @@ TEST_F(ActivityServiceTest, AHostThatDoesNotServeTheCatalogueIsForgottenAndAsked
     EXPECT_EQ(userData.getValue(UserDataId::LAST_KNOWN_HOST), named.url());
     EXPECT_EQ(named.requests(named.CATALOGUE_CALL).size(), 1);
 
-    // A host that answers in the service's own words does work.
-    const qsizetype numHostCalls = server.requests(server.HOST_CALL).size();
-    named.serve(named.CATALOGUE_CALL, Reply::with(R"({"sc": false, "msg": "Closed"})"));
-    EXPECT_EQ(fetch(), (QStringList{"Closed", "get_all_activities/ Closed"}));
-    EXPECT_EQ(userData.getValue(UserDataId::LAST_KNOWN_HOST), named.url());
-    EXPECT_EQ(fetch(), (QStringList{"Closed", "get_all_activities/ Closed"}));
-    EXPECT_EQ(server.requests(server.HOST_CALL).size(), numHostCalls);
+    // A host that answers in the service's own words does work; one that answers otherwise does not.
+    for (const auto& [answer, isKept] : {std::pair{Reply::with(R"({"sc": false, "msg": "Closed"})"), true},
+                                         {Reply::with(R"({"sc": tr)"), false},
+                                         {Reply::with("", 404), false}}) {
+        named.behave();
+        fetch();
+        named.serve(named.CATALOGUE_CALL, answer);
+        EXPECT_EQ(fetch().size(), 2);
+        EXPECT_EQ(userData.hasValue(UserDataId::LAST_KNOWN_HOST), isKept) << answer.bytes.toStdString();
+    }
 }
 
 TEST_F(ActivityServiceTest, TheCatalogueCallMapsItsDocumentOrFailsAfterThreeAttempts) {

@@ -47,6 +47,8 @@ void ProcessGetAllActivities::execute() {
     } else if (!_document.value("activities").isArray()) {
         const QString message = "Data object doesn't have the correct format.";
         log.critical(message);
+        // What answered did not serve a catalogue.
+        _service.forgetHost();
         reportFailure(message);
     } else {
         begin();
