@@ -73,7 +73,8 @@ MakerActivityContent::MakerActivityContent(TextureAssets& gfx, TextAssets& txt, 
         setState(STATE_WHY);
     });
 
-    _why.setPosition(110, 290);
+    // The list of what the child learns lies where the pages' list of what is needed does, and as tall.
+    _why.setPosition(110, 210);
     _pager.setPosition(65, 200);
     _pager.signal_step_change.add(this, [this](int stepIndex) { _titleTab.setLabel(pageTitle(stepIndex)); });
     setState(STATE_DEFAULT);

@@ -11,7 +11,8 @@
 namespace dorplet {
 
 MakerActivityWhy::MakerActivityWhy(TextureAssets& gfx)
-    : _gfx(gfx), _list(emplace<BulletList>(QSizeF(Settings::ACTIVITY_STEP_WIDTH_NO_THUMB, 670))) {
+    : _gfx(gfx),
+      _list(emplace<BulletList>(QSizeF(Settings::ACTIVITY_STEP_WIDTH_NO_THUMB, Settings::ACTIVITY_STEP_HEIGHT))) {
     PoolLearningItemRenderer::initialize(PoolLearningItemRenderer::USUAL_SIZE, gfx);
     setAlpha(0);
 }
