@@ -15,6 +15,8 @@ public:
     ScrollPane(QSizeF size, std::unique_ptr<ScrollLayout> layout);
 
     const Children& items() const { return _content.children(); }
+    /// The way in which it scrolls.
+    Qt::Orientation orientation() const { return _layout->orientation(); }
     void addItem(std::shared_ptr<DisplayObject> item);
     std::shared_ptr<DisplayObject> removeItem(DisplayObject& item);
     void removeAllItems();

@@ -199,7 +199,7 @@ TextBlock::TextBlock(const TextSetting& setting) : box(QPointF(), setting.box) {
 
     const double across = fractionOf(setting.runs.front().format.align);
     const auto leftOf = [&](double width) { return box.left() + (box.width() - width) * across; };
-    const QRectF textBounds{{leftOf(size.width()), (box.height() - size.height()) * fractionOf(setting.vAlign)}, size};
+    textBounds = {{leftOf(size.width()), (box.height() - size.height()) * fractionOf(setting.vAlign)}, size};
 
     std::vector<std::pair<QTextLine, QPointF>> placed;
     for (const auto& [glyphs, lineSize, top] : laid.all) {

@@ -15,6 +15,8 @@ public:
 
     /// The box, after it has followed the text.
     QRectF box;
+    /// Where the lines lie, in the same coordinates.
+    QRectF textBounds;
     QStringList lines;
     double fontSize = 0;
     std::shared_ptr<const VectorArt> art;

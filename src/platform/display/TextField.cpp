@@ -38,6 +38,10 @@ QStringList TextField::shownLines() const {
     return block().lines;
 }
 
+QRectF TextField::shownBounds() const {
+    return block().textBounds;
+}
+
 double TextField::shownFontSize() const {
     return block().fontSize;
 }

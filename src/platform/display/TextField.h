@@ -24,8 +24,9 @@ public:
     /// Shrinks the letters until the whole text fits the box, with no word broken.
     void setAutoScale(bool shrinks);
 
-    /// The lines that are drawn, and the size of their largest letters.
+    /// The lines that are drawn, where they lie, and the size of their largest letters.
     QStringList shownLines() const;
+    QRectF shownBounds() const;
     double shownFontSize() const;
 
 protected:
