@@ -8,6 +8,7 @@
 #include "model/ResolutionModel.h"
 #include "model/ids/SecId.h"
 #include "model/ids/SndId.h"
+#include "platform/controls/ScrollPane.h"
 #include "platform/display/TextField.h"
 #include "sample-service/SampleService.h"
 
@@ -177,6 +178,53 @@ QStringList Journey::texts() {
             shown.append(field->text());
     }
     return shown;
+}
+
+namespace {
+
+/// How far a pane scrolls, across and down.
+QSizeF scrollingOf(const ScrollPane& pane) {
+    QRectF reach;
+    for (const auto& item : pane.items())
+        reach |= item->boundsIn(&pane);
+    const QSizeF beyond = reach.size() - pane.box().size();
+    return pane.orientation() == Qt::Horizontal ? QSizeF(beyond.width(), 0) : QSizeF(0, beyond.height());
+}
+
+/// Whether lines that stand partly outside a clip show less than they say. A pane that scrolls on for more than a line
+/// cuts a line at its edge to show that there is more; one that does not can only ever show a sliver less.
+bool isCutBy(const DisplayObject& outer, const QRectF& lines, double lineHeight) {
+    constexpr double ROUNDING = 0.5;
+    const QRectF room = outer.clipRect()->adjusted(-ROUNDING, -ROUNDING, ROUNDING, ROUNDING);
+    if (!lines.intersects(room) || room.contains(lines))
+        return false;
+    const auto* pane = dynamic_cast<const ScrollPane*>(&outer);
+    const QSizeF beyond = pane ? scrollingOf(*pane) : QSizeF();
+    const bool isCutAcross = lines.left() < room.left() || lines.right() > room.right();
+    const bool isCutDown = lines.top() < room.top() || lines.bottom() > room.bottom();
+    return (isCutAcross && beyond.width() <= lineHeight) || (isCutDown && beyond.height() <= lineHeight);
+}
+
+} // namespace
+
+QStringList Journey::cutOffTexts() {
+    const auto letters = [](const QString& text) { return text.simplified().remove(' '); };
+    QStringList cut;
+    for (const TextField* field : findAll<TextField>()) {
+        const QStringList lines = field->shownLines();
+        // One that has room for none of its lines shows nothing at all.
+        if (!isOnScreen(*field) || lines.isEmpty())
+            continue;
+        bool isWhole = letters(lines.join("")) == letters(field->text());
+        const double lineHeight = field->shownBounds().height() / lines.size();
+        for (const DisplayObject* outer = field->parent(); outer && isWhole; outer = outer->parent()) {
+            if (outer->clipRect())
+                isWhole = !isCutBy(*outer, field->transformTo(outer).mapRect(field->shownBounds()), lineHeight);
+        }
+        if (!isWhole)
+            cut << field->text();
+    }
+    return cut;
 }
 
 void Journey::screenshot(const QString& name) {

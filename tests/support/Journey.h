@@ -88,6 +88,10 @@ public:
     DisplayObject& clip(const QString& name);
     /// What the text fields on screen say.
     QStringList texts();
+    /// The text fields on screen that show only some of what they say: they leave out lines for want of room, or their
+    /// lines run beyond a clip that they lie in, unless that is the view of a panel that scrolls on for more than a
+    /// line.
+    QStringList cutOffTexts();
     /// The ids of the sounds that have started since the last call.
     QStringList takeSounds() { return std::exchange(_sounds, {}); }
     /// Every message logged since the app last started, and those from warnings upwards.

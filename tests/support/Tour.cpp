@@ -150,7 +150,10 @@ void Tour::camera() {
 
 void Tour::look(const QString& sight, double afterSeconds) {
     _app.wait(afterSeconds);
-    _visit(QString("%1-%2").arg(++_sightsSeen, 2, 10, QChar('0')).arg(sight));
+    const QString name = QString("%1-%2").arg(++_sightsSeen, 2, 10, QChar('0')).arg(sight);
+    _visit(name);
+    if (const QStringList cut = _app.cutOffTexts(); !cut.isEmpty())
+        throw Error(QString("At %1, these texts are cut off: \"%2\"").arg(name, cut.join("\", \"")));
 }
 
 void Tour::tapAndLook(const char* textureId, const QString& sight, double afterSeconds) {
