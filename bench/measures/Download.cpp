@@ -3,6 +3,7 @@
 #include "bench/support/Report.h"
 #include "controller/service/CatalogueImages.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -16,9 +17,8 @@ constexpr int REPEATS = 3;
 constexpr int ACTIVITIES = 500;
 constexpr int SMALLER_BY = 4;
 
-/// The same images into the same file system.
-double curlMilliseconds(const LargeCatalogue& catalogue) {
-    const QTemporaryDir folder;
+/// The images of the catalogue, as curl's config lists them, to be fetched into `folder`.
+File requestList(const LargeCatalogue& catalogue, const QTemporaryDir& folder) {
     QString requests;
     const CatalogueImages images(catalogue.document(), 1);
     for (const ImageRecord& image : images.records()) {
@@ -30,12 +30,27 @@ double curlMilliseconds(const LargeCatalogue& catalogue) {
     }
     const File list(folder.filePath("requests"));
     list.write(requests.toUtf8());
+    return list;
+}
 
+/// The same images into the same file system, ten at a time, by a program of its own from its start to its end.
+double toolMilliseconds(const LargeCatalogue& catalogue, const QString& tool, QStringList arguments) {
+    const QTemporaryDir folder;
+    arguments << requestList(catalogue, folder).nativePath();
     QElapsedTimer timer;
     timer.start();
-    runTool("curl", {"--parallel", "--parallel-max", "10", "--no-progress-meter", "--fail", "--fail-early", "--noproxy",
-                     "*", "--config", list.nativePath()});
+    runTool(tool, arguments);
     return static_cast<double>(timer.elapsed());
+}
+
+double curlMilliseconds(const LargeCatalogue& catalogue) {
+    return toolMilliseconds(catalogue, "curl",
+                            {"--parallel", "--parallel-max", "10", "--no-progress-meter", "--fail", "--fail-early",
+                             "--noproxy", "*", "--config"});
+}
+
+double qtMilliseconds(const LargeCatalogue& catalogue) {
+    return toolMilliseconds(catalogue, QCoreApplication::applicationDirPath() + "/qt-download", {});
 }
 
 void waitForFile(const QString& path) {
@@ -64,13 +79,15 @@ void measureDownload() {
     curlMilliseconds(large);
     curlMilliseconds(small);
 
-    Samples curl, app, appOnSmall;
+    Samples curl, qt, app, appOnSmall;
     for (int repeat = 0; repeat < REPEATS; ++repeat) {
         curl.push_back(curlMilliseconds(large));
+        qt.push_back(qtMilliseconds(large));
         app.push_back(appMilliseconds(large));
         appOnSmall.push_back(appMilliseconds(small));
     }
-    report({"download of 500 activities, 5,000 images", "ms", median(app), median(curl), "curl, ten at a time", 0, 2});
+    report({"download of 500 activities, 5,000 images", "ms", median(app), median(qt), "a minimal Qt program", 0, 1.3});
+    report({"the same by the minimal Qt program", "ms", median(qt), median(curl), "curl, ten at a time"});
     report({"the same, linear in size", "ms", median(app), median(appOnSmall), "a quarter of the catalogue", 0,
             SMALLER_BY * 1.1});
 }
