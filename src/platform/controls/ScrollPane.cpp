@@ -24,6 +24,7 @@ ScrollPane::ScrollPane(QSizeF size, std::unique_ptr<ScrollLayout> layout)
     resizeBox(size);
     touched.add(this, &ScrollPane::follow);
     Scheduler::current().enterFrame.add(this, &ScrollPane::advance);
+    Scheduler::current().keepFramesWhile(*this, [this] { return _needsLayout || !_motion.isAtRest(); });
 }
 
 void ScrollPane::addItem(std::shared_ptr<DisplayObject> item) {

@@ -13,6 +13,11 @@ int ListenerList::numListeners() const {
     return static_cast<int>(std::ranges::count_if(_listeners, &Listener::isLive));
 }
 
+bool ListenerList::hasListenerBut(const std::function<bool(const Trackable*)>& isExcepted) const {
+    return std::ranges::any_of(
+        _listeners, [&](const auto& listener) { return listener->isLive() && !isExcepted(listener->owner); });
+}
+
 void ListenerList::insert(Listener listener) {
     sweep();
     const auto isSame = [&](const auto& other) {

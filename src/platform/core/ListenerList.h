@@ -26,6 +26,8 @@ public:
     void remove(const Trackable* owner) { removeMatching(owner, std::nullopt); }
     void removeAll();
     int numListeners() const;
+    /// Whether one that listens has an owner for which `isExcepted` does not hold.
+    bool hasListenerBut(const std::function<bool(const Trackable*)>& isExcepted) const;
 
 protected:
     /// The bytes of a member function pointer; lambdas have none, so each counts as a new listener.

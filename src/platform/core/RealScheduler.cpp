@@ -1,8 +1,29 @@
 #include "platform/core/RealScheduler.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace dorplet {
+
+namespace {
+
+/// Hears of every event that Qt delivers on the app's thread, but those of the clock's own alarm.
+class EventWatch final : public QObject {
+public:
+    EventWatch(const QObject& alarm, Callback heard) : _alarm(alarm), _heard(std::move(heard)) {}
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != &_alarm || event->type() != QEvent::Timer)
+            _heard();
+        return false;
+    }
+
+private:
+    const QObject& _alarm;
+    Callback _heard;
+};
+
+} // namespace
 
 RealScheduler::RealScheduler() : Scheduler(QRandomGenerator::system()->generate()) {
     _elapsed.start();
@@ -13,9 +34,15 @@ RealScheduler::RealScheduler() : Scheduler(QRandomGenerator::system()->generate(
         rearm();
     });
     startFrames();
+    setRestsWhenStill(true);
+    if (QCoreApplication* const application = QCoreApplication::instance()) {
+        _eventWatch = std::make_unique<EventWatch>(_alarm, [this] { requestFrame(); });
+        application->installEventFilter(_eventWatch.get());
+    }
 }
 
 RealScheduler::~RealScheduler() {
+    _eventWatch.reset();
     shutDown();
 }
 

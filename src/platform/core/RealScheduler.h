@@ -7,7 +7,8 @@
 
 namespace dorplet {
 
-/// The clock of the running app, driven by Qt's event loop.
+/// The clock of the running app, driven by Qt's event loop. Its frames rest while nothing moves; any event that Qt
+/// delivers on the app's thread may change what is shown, and so brings a frame.
 class RealScheduler final : public Scheduler {
 public:
     RealScheduler();
@@ -22,6 +23,7 @@ private:
 
     QElapsedTimer _elapsed;
     QTimer _alarm;
+    std::unique_ptr<QObject> _eventWatch;
 };
 
 } // namespace dorplet

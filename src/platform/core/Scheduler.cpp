@@ -3,6 +3,7 @@
 #include "platform/core/FramePacer.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <limits>
 
 namespace dorplet {
@@ -43,8 +44,36 @@ void Scheduler::startJob(Callback job, Callback done) {
 }
 
 void Scheduler::startFrames() {
-    const double due = now() + 1000 / _frameRate;
-    schedule(due, [this, due] { runFrame(due); });
+    scheduleFrame(now() + 1000 / _frameRate);
+}
+
+void Scheduler::scheduleFrame(double due) {
+    _nextFrame = schedule(due, [this, due] { runFrame(due); });
+}
+
+void Scheduler::keepFramesWhile(const Trackable& owner, std::function<bool()> moving) {
+    stopKeepingFrames(owner);
+    _frameKeepers.push_back({&owner, owner.watch(), std::move(moving)});
+    requestFrame();
+}
+
+void Scheduler::stopKeepingFrames(const Trackable& owner) {
+    std::erase_if(_frameKeepers, [&](const FrameKeeper& keeper) { return keeper.owner == &owner; });
+}
+
+void Scheduler::requestFrame() {
+    // One under way asks afterwards whether another is wanted.
+    if (_restsWhenStill && !_nextFrame && !_inFrame)
+        scheduleFrame(std::max(now(), _lastFrame + 1000 / _frameRate));
+}
+
+bool Scheduler::wantsFrames() {
+    std::erase_if(_frameKeepers, [](const FrameKeeper& keeper) { return keeper.life.expired(); });
+    const auto tellsWhenItMoves = [this](const Trackable* owner) {
+        return std::ranges::any_of(_frameKeepers, [owner](const FrameKeeper& keeper) { return keeper.owner == owner; });
+    };
+    return enterFrame.hasListenerBut(tellsWhenItMoves) ||
+           std::ranges::any_of(_frameKeepers, [](const FrameKeeper& keeper) { return keeper.moving(); });
 }
 
 void Scheduler::shutDown() {
@@ -62,14 +91,19 @@ double Scheduler::nextDue() const {
 void Scheduler::runDueTasks() {
     // Tasks scheduled from here on wait for the next round, so that input is never starved.
     const TaskId limit(now(), _scheduledCount);
-    while (!_tasks.empty() && _tasks.begin()->first < limit)
-        _tasks.extract(_tasks.begin()).mapped()();
+    while (!_tasks.empty() && _tasks.begin()->first < limit) {
+        auto task = _tasks.extract(_tasks.begin());
+        if (task.key() != _nextFrame)
+            requestFrame();
+        task.mapped()();
+    }
 }
 
 void Scheduler::reportFinishedJobs() {
     while (hasJobs() && *_jobs.front().finished) {
         const Callback done = std::move(_jobs.front().done);
         _jobs.pop_front();
+        requestFrame();
         done();
     }
 }
@@ -79,16 +113,32 @@ void Scheduler::waitForJobs() {
 }
 
 void Scheduler::runFrame(double due) {
+    _nextFrame.reset();
     const double time = now();
     const double interval = 1000 / _frameRate;
     const double next = due + interval > time ? due + interval : time + interval;
-    schedule(next, [this, next] { runFrame(next); });
+    if (!_restsWhenStill)
+        scheduleFrame(next);
     FramePacer& pacer = attached<FramePacer>();
-    if (pacer.skipsFrame(time))
+    if (pacer.skipsFrame(time)) {
+        if (!_nextFrame)
+            scheduleFrame(next);
         return;
-    enterFrame.dispatch((time - std::exchange(_lastFrame, time)) / 1000);
+    }
+    // After a rest, what begins to move begins where it stands.
+    const double last = std::exchange(_lastFrame, time);
+    const double seconds = (std::exchange(_hasRested, false) ? interval : time - last) / 1000;
+    _inFrame = true;
+    enterFrame.dispatch(seconds);
     exitFrame.dispatch();
+    _inFrame = false;
     pacer.frameRan(time, now());
+    if (!_nextFrame) {
+        if (wantsFrames())
+            scheduleFrame(next);
+        else
+            _hasRested = true;
+    }
 }
 
 } // namespace dorplet

@@ -7,7 +7,9 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <optional>
 #include <typeindex>
+#include <vector>
 
 class QThreadPool;
 
@@ -36,6 +38,16 @@ public:
 
     double frameRate() const { return _frameRate; }
     void setFrameRate(double framesPerSecond) { _frameRate = framesPerSecond; }
+
+    /// A clock that rests when still has no frames while nothing moves; a task, a finished job or `requestFrame`
+    /// brings the next. Otherwise frames never stop.
+    void setRestsWhenStill(bool rests) { _restsWhenStill = rests; }
+    /// Keeps frames coming while `moving` holds, for as long as `owner` lives or until `stopKeepingFrames`. Each
+    /// listener of `enterFrame` wants every frame, unless its owner tells here when it moves.
+    void keepFramesWhile(const Trackable& owner, std::function<bool()> moving);
+    void stopKeepingFrames(const Trackable& owner);
+    /// For a change that may show, made outside of frames and tasks: the next frame comes soon.
+    void requestFrame();
 
     /// Runs `job` on a worker and then `done` on the app's thread. Jobs report in the order they were started.
     void startJob(Callback job, Callback done);
@@ -79,14 +91,26 @@ private:
         Callback done;
         std::shared_ptr<std::atomic<bool>> finished;
     };
+    struct FrameKeeper {
+        const Trackable* owner;
+        Trackable::Watch life;
+        std::function<bool()> moving;
+    };
 
     void runFrame(double due);
+    void scheduleFrame(double due);
+    bool wantsFrames();
 
     QRandomGenerator _random;
     std::map<TaskId, Callback> _tasks;
     quint64 _scheduledCount = 0;
     double _frameRate = 60;
     double _lastFrame = 0;
+    bool _restsWhenStill = false;
+    std::optional<TaskId> _nextFrame;
+    bool _inFrame = false;
+    bool _hasRested = false;
+    std::vector<FrameKeeper> _frameKeepers;
     std::unique_ptr<QThreadPool> _workers;
     std::deque<Job> _jobs;
     Awaiting _awaiting = std::make_shared<char>();

@@ -26,11 +26,13 @@ QTransform GpuDisplay::stageToScreen() const {
 void GpuDisplay::start() {
     _nativeStage.setSuspended(false);
     Scheduler::current().enterFrame.add(this, &GpuDisplay::advance);
+    Scheduler::current().keepFramesWhile(*this, [this] { return _juggler.numClips() > 0; });
 }
 
 void GpuDisplay::stop() {
     _nativeStage.setSuspended(true);
     Scheduler::current().enterFrame.remove(this);
+    Scheduler::current().stopKeepingFrames(*this);
 }
 
 } // namespace dorplet

@@ -67,8 +67,11 @@ void GpuTexture::supply(const TexturePixels& pixels) {
 void GpuTexture::withdraw() {
     State* state = _state.get();
     state->releaseUnlessShown();
-    if (!state->heldRect().isEmpty())
-        Scheduler::current().exitFrame.add(&state->lingering.emplace(), [state] { state->releaseUnlessShown(); });
+    if (!state->heldRect().isEmpty()) {
+        const Trackable& lingering = state->lingering.emplace();
+        Scheduler::current().exitFrame.add(&lingering, [state] { state->releaseUnlessShown(); });
+        Scheduler::current().keepFramesWhile(lingering, [] { return true; });
+    }
 }
 
 void GpuTexture::draw(DrawList& list, const QRectF& part, const QRectF& target, QRgb tint) const {

@@ -120,6 +120,13 @@ void RasterCache::beginFrame(double milliseconds) {
     std::erase_if(_arts, [](const auto& entry) { return entry.first.use_count() == 1 || entry.second.made.empty(); });
 }
 
+bool RasterCache::isSettled() const {
+    const bool artIsSharp = std::ranges::all_of(_arts, [](const auto& entry) { return entry.second.wished.empty(); });
+    return artIsSharp && std::ranges::all_of(_resamplings, [](const auto& entry) {
+               return !entry.second.image.isNull() && entry.second.rows == entry.second.image.height();
+           });
+}
+
 qint64 RasterCache::bytesNeeded() const {
     qint64 bytes = bytesOf(_expansions);
     for (const auto& [art, renderings] : _arts) {

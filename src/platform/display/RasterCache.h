@@ -29,6 +29,9 @@ public:
 
     /// Until this is first called, the cache serves a single picture and every raster has the exact scale.
     void beginFrame(double milliseconds);
+    /// Whether the bitmaps of the last frame are all there will be: no art waits for a raster of its own scale, and
+    /// no image to be stretched once.
+    bool isSettled() const;
 
     /// While an art's scale keeps changing it borrows a raster of a scale nearby; once that rests it gets its own.
     Raster rasterOf(const std::shared_ptr<const VectorArt>& art, QSizeF scale);

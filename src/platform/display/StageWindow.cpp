@@ -28,11 +28,16 @@ class ViewWindow : public Base, public Trackable {
 public:
     ViewWindow(StageView& view, StageWindow& owner) : _view(view), _owner(owner) {
         Scheduler::current().exitFrame.add(this, [this] {
+            _changing = false;
             if (!this->isExposed())
                 return;
-            if (const std::vector<QRect> changed = _view.update(pixels().size()); !changed.empty())
+            if (const std::vector<QRect> changed = _view.update(pixels().size()); !changed.empty()) {
+                _changing = true;
                 repaint(changed);
+            }
         });
+        // A picture that has just changed may be made sharper or quicker to paint over the next few frames.
+        Scheduler::current().keepFramesWhile(*this, [this] { return _changing || !_view.cache().isSettled(); });
     }
 
 protected:
@@ -102,6 +107,7 @@ private:
     }
 
     StageWindow& _owner;
+    bool _changing = false;
 };
 
 /// Paints on the processor, and only the parts that have changed.

@@ -26,6 +26,7 @@ TweenRunner& TweenRunner::current() {
 
 TweenRunner::TweenRunner() {
     Scheduler::current().enterFrame.add(this, &TweenRunner::advance);
+    Scheduler::current().keepFramesWhile(*this, [this] { return !_tweens.empty(); });
 }
 
 void TweenRunner::run(const std::shared_ptr<Tween>& tween, double delay) {

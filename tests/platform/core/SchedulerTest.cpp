@@ -2,8 +2,10 @@
 #include "platform/core/Timer.h"
 #include "platform/core/VirtualScheduler.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace dorplet {
@@ -48,6 +50,76 @@ TEST(Scheduler, RunsFramesAtTheRateSet) {
     clock.setFrameRate(30);
     clock.advance(1000);
     EXPECT_EQ(frames, 90);
+}
+
+/// A clock that rests when still, with a listener that counts its frames and one that says when it moves.
+struct RestingClock : testing::Test, Trackable {
+    RestingClock() {
+        clock.setRestsWhenStill(true);
+        clock.exitFrame.add(this, [this] { ++frames; });
+        clock.keepFramesWhile(*this, [this] { return moving; });
+    }
+
+    /// The frames in the next `milliseconds`.
+    int framesIn(double milliseconds) {
+        const int before = frames;
+        clock.advance(milliseconds);
+        return frames - before;
+    }
+
+    VirtualScheduler clock;
+    int frames = 0;
+    bool moving = false;
+};
+
+TEST_F(RestingClock, HasFramesOnlyWhileSomethingMoves) {
+    EXPECT_EQ(framesIn(1000), 1);
+    moving = true;
+    clock.requestFrame();
+    EXPECT_NEAR(framesIn(1000), 60, 1);
+    moving = false;
+    EXPECT_EQ(framesIn(1000), 1);
+
+    // One that does not tell when it moves wants every frame.
+    const Trackable other;
+    clock.enterFrame.add(&other, [] {});
+    clock.requestFrame();
+    EXPECT_NEAR(framesIn(1000), 60, 1);
+}
+
+TEST_F(RestingClock, ATaskOrAJobBringsAFrameThatMovesThingsOnByOneFrame) {
+    clock.advance(1000);
+    std::vector<double> steps;
+    clock.enterFrame.add(this, [&](double seconds) {
+        steps.push_back(seconds);
+        clock.enterFrame.remove(this);
+    });
+    callAfter(500, this, [] {});
+    EXPECT_EQ(framesIn(517), 1);
+    EXPECT_THAT(steps, ElementsAre(testing::DoubleNear(1.0 / 60, 1e-9)));
+
+    runInBackground(
+        this, [] { return 0; }, [](int) {});
+    EXPECT_EQ(framesIn(1000), 1);
+}
+
+TEST(RealScheduler, AnEventOnTheAppsThreadBringsAFrame) {
+    RealScheduler clock;
+    QEventLoop loop;
+    clock.exitFrame.add(&clock, [&] { loop.quit(); });
+    loop.exec();
+
+    int frames = 0;
+    clock.exitFrame.add(&clock, [&] { ++frames; });
+    QTimer::singleShot(200, &loop, [&] { loop.quit(); });
+    loop.exec();
+    EXPECT_LE(frames, 1);
+
+    QObject receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QTimer::singleShot(100, &loop, [&] { loop.quit(); });
+    loop.exec();
+    EXPECT_GE(frames, 1);
 }
 
 TEST(RealScheduler, ReportsJobsInOrderOnTheAppsThread) {

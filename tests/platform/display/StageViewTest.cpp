@@ -127,7 +127,9 @@ TEST_F(StageViewTest, VectorArtIsPaintedSeldomEndsUpSharpAndIsFreedWhenLongUnsee
         nextFrame();
     }
     EXPECT_LE(paintings, 5);
+    EXPECT_FALSE(view.cache().isSettled());
     runFrames(20);
+    EXPECT_TRUE(view.cache().isSettled());
     EXPECT_EQ(canvas, stage.screenshot());
 
     for (auto [framesUnseen, repaintings] : {std::pair{60, 0}, {700, 2}}) {
