@@ -1,9 +1,9 @@
 #include "bench/measures/Measures.h"
 #include "bench/support/LargeCatalogue.h"
 #include "bench/support/Report.h"
+#include "bench/support/ScriptedTour.h"
 #include "model/ActivityModel.h"
 #include "model/ids/SecId.h"
-#include "support/Tour.h"
 
 #include <QCoreApplication>
 
@@ -32,9 +32,19 @@ double barePeak() {
 void measureMemory() {
     const double bare = barePeak();
     const Service service;
-    WindowedJourney journey(service);
-    Tour(journey.app, [](const QString&) {}).walk(false);
-    report({"peak memory over the tour, without video", "MB", ownMegabytes("VmHWM"), bare, "a bare window", 200});
+    std::optional<double> here;
+    for (const bool withVideo : {false, true}) {
+        const ScriptedTour tour(service, withVideo);
+        // Once this process has walked it with video, its peak is no longer the tour's alone.
+        here = here.value_or(ownMegabytes("VmHWM"));
+
+        const QTemporaryDir home;
+        RealApp app(service, home);
+        tour.walk(app);
+        report({withVideo ? "peak memory over the tour, 10 s of video" : "peak memory over the tour, without video",
+                "MB", megabytesOf(app.id(), "VmHWM"), bare, "a bare window", withVideo ? 200.0 : 150.0});
+    }
+    report({"the same without video, in this process", "MB", *here, bare, "a bare window", 200});
 }
 
 void measureGrowth() {

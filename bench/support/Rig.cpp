@@ -17,14 +17,14 @@ Service::Service(const QString& catalogue)
 RealApp::RealApp(const Service& service, const QTemporaryDir& home, Log log)
     : Program("dorplet",
               {"--service", service.url(), "--home", home.path(), "--renderer", "raster", "--language", "en-GB",
-               "--screen", QString("%1x%2").arg(SCREEN.width()).arg(SCREEN.height())},
+               "--screen", QString("%1x%2").arg(SCREEN.width()).arg(SCREEN.height()), "--camera", CAMERA_PICTURE},
               log) {}
 
 WindowedJourney::WindowedJourney(const Service& service)
     : app({.screen = SCREEN,
            .platform = LaunchOptions::Platform::Desktop,
            .service = service.url(),
-           .camera = DORPLET_SAMPLE_CATALOGUE "/images/tube-rocket-intro.jpg"}),
+           .camera = CAMERA_PICTURE}),
       window(app.stage(), "Bench", StageWindow::Renderer::Raster) {
     if (!app.clock().waitUntil([this] { return window.paintedFrames() > 0; }))
         throw Error("The window does not open.");

@@ -13,6 +13,9 @@ constexpr QSize SCREEN(1920, 1080);
 constexpr QPoint SEE_ALL(560, 800);
 constexpr QPoint START(1380, 800);
 
+/// What the camera shows, in this process and in the program.
+constexpr auto CAMERA_PICTURE = DORPLET_SAMPLE_CATALOGUE "/images/tube-rocket-intro.jpg";
+
 /// The sample service in a process of its own, where its work is not counted as the app's.
 class Service {
 public:

@@ -122,6 +122,15 @@ void Journey::drag(QPointF from, QPointF to, double seconds) {
     release(to);
 }
 
+void Journey::touch(Touch::Phase phase, QPointF point, int finger) {
+    const Touch touch{phase, toScreen(point), finger};
+    if (touched)
+        touched(touch);
+    using enum Touch::Phase;
+    const auto deliver = phase == Press ? &Stage::pointerDown : phase == Move ? &Stage::pointerMove : &Stage::pointerUp;
+    (stage().*deliver)(touch.point, finger);
+}
+
 QString Journey::activityState() {
     return SecId::MAKER_ACTIVITY(get<ActivityModel>().getSelectedActivity()->id());
 }

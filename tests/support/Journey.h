@@ -15,6 +15,14 @@ class SampleService;
 /// What a step cannot do (a screen that never comes, nothing to tap) it throws as an `Error`, which fails the test.
 class Journey : public Trackable {
 public:
+    /// What a finger does, in screen pixels, as the stage receives it.
+    struct Touch {
+        enum Phase { Press, Move, Release };
+        Phase phase = Press;
+        QPointF point;
+        int finger = 0;
+    };
+
     struct Setup {
         QSize screen{1920, 1280};
         /// Preferred languages, comma-separated.
@@ -65,9 +73,9 @@ public:
     /// Taps the image on screen that shows a texture or a frame of a run.
     void tap(const char* textureId) { tap(image(textureId)); }
     void drag(QPointF from, QPointF to, double seconds = 0.2);
-    void press(QPointF point, int finger = 0) { stage().pointerDown(toScreen(point), finger); }
-    void move(QPointF point, int finger = 0) { stage().pointerMove(toScreen(point), finger); }
-    void release(QPointF point, int finger = 0) { stage().pointerUp(toScreen(point), finger); }
+    void press(QPointF point, int finger = 0) { touch(Touch::Press, point, finger); }
+    void move(QPointF point, int finger = 0) { touch(Touch::Move, point, finger); }
+    void release(QPointF point, int finger = 0) { touch(Touch::Release, point, finger); }
     void pressBack() { runtime().handleKey(Qt::Key_Escape); }
     void setFocus(bool hasFocus) { runtime().handleFocus(hasFocus); }
 
@@ -132,8 +140,11 @@ public:
     File storage(const QString& path = {}) const { return home("storage").resolvePath(path); }
 
     Setup setup;
+    /// Hears every touch that the steps give the app, so that another copy of the app can be given the same.
+    std::function<void(const Touch&)> touched;
 
 private:
+    void touch(Touch::Phase phase, QPointF point, int finger);
     void start();
     void stop();
     void listenToSounds();
