@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TimelineClip.h"
 #include "support/Journey.h"
+#include "support/ScriptedService.h"
 #include "support/Videos.h"
 #include "view/video/ConnectionModal.h"
 #include "view/video/VideoControls.h"
@@ -17,12 +18,16 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr auto NO_CONNECTION = "You need an internet connection in order to watch videos";
+
 /// The app on the screen of an activity that has a video.
 class VideoJourney : public Journey {
 public:
-    explicit VideoJourney(QSize screen = {960, 640}) : Journey({.screen = screen}) {
+    explicit VideoJourney(QSize screen = {960, 640}) : VideoJourney({.screen = screen}, "tube-rocket") {}
+
+    VideoJourney(const Setup& setup, const QString& activity) : Journey(setup) {
         toMainScreen();
-        jumpToActivity("tube-rocket");
+        jumpToActivity(activity);
     }
 
     void open() {
@@ -61,8 +66,14 @@ public:
         return {track.x() + fraction * track.width(), track.center().y()};
     }
 
+    /// Lets the video play on, for a time that is long enough to see a change that ought not to come.
+    void playOn(double seconds) {
+        playUntil([&, end = clock().now() + seconds * 1000] { return clock().now() >= end; });
+    }
+
     VideoPlayer& player() { return view<VideoPlayer>(); }
     VideoControls& controls() { return view<VideoControls>(); }
+    ConnectionModal& prompt() { return view<ConnectionModal>(); }
     Bitmap& surface() { return dynamic_cast<Bitmap&>(player().getChildAt(1)); }
     DisplayObject& closeButton() { return player().getChildAt(4); }
     DisplayObject& part(const QString& name) { return clipOf(controls()).child(name); }
@@ -93,13 +104,14 @@ TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
     ASSERT_TRUE(app.playUntilSecond(middle + 1));
     EXPECT_TRUE(app.playUntil([&] { return app.surface().image() != firstPicture; }));
 
-    // Dragged beyond the end, the video stays on its last frame; dragged back, it plays again.
+    // Dragged beyond the end, the video stays on its last frame and offers to play again; dragged back, it plays again.
     app.wake();
     app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(1.2));
     EXPECT_NEAR(app.seconds(), 2 * middle, 1);
-    ASSERT_TRUE(app.playUntilControlsHide()) << app.problems().join(' ').toStdString();
+    ASSERT_TRUE(app.playUntil([&] { return app.part("btn_play").visible(); }));
+    app.playOn(4);
+    EXPECT_TRUE(app.part("btn_play").isShown());
     EXPECT_FALSE(app.surface().image().isNull());
-    app.wake();
     app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(-0.2));
     EXPECT_EQ(app.time(), "00:00");
     EXPECT_TRUE(app.playUntilSecond(1));
@@ -112,6 +124,30 @@ TEST(VideoJourney, PlaysPausesSeeksAndCloses) {
     EXPECT_EQ(app.state(), app.activityState());
     EXPECT_FALSE(app.player().visible());
     EXPECT_TRUE(app.surface().image().isNull());
+    EXPECT_THAT(app.problems(), IsEmpty());
+}
+
+TEST(VideoJourney, AtTheEndOffersToPlayAgainFromTheStart) {
+    VideoJourney app;
+    app.open();
+    ASSERT_TRUE(app.playUntilSecond(1));
+    app.wake();
+    // Far enough from the end for the controls to hide before it.
+    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(0.9));
+    ASSERT_TRUE(app.playUntilControlsHide());
+    ASSERT_TRUE(app.playUntil([&] { return app.part("btn_play").isShown(); }));
+    EXPECT_NEAR(app.part("track_progress").width(), app.part("track").width(), 1);
+    const QImage lastPicture = app.surface().image();
+    EXPECT_FALSE(lastPicture.isNull());
+    app.playOn(5);
+    app.screenshot("video-end");
+    EXPECT_TRUE(app.part("btn_play").isShown());
+    EXPECT_EQ(app.surface().image(), lastPicture);
+
+    app.tap(app.part("btn_play"));
+    EXPECT_EQ(app.time(), "00:00");
+    ASSERT_TRUE(app.playUntilSecond(1));
+    EXPECT_LT(app.seconds(), 10);
     EXPECT_THAT(app.problems(), IsEmpty());
 }
 
@@ -158,34 +194,6 @@ TEST(VideoJourney, LeavingTheAppPausesTheVideoEvenInTheMiddleOfADrag) {
         EXPECT_TRUE(app.part("btn_play").isShown());
         app.tap(app.part("btn_play"));
     }
-}
-
-TEST(VideoJourney, ADeadAddressLeavesAPlayerThatClosesEvenFromFullScreen) {
-    VideoJourney app;
-    app.open();
-    ASSERT_TRUE(app.playUntilSecond(1));
-    app.wake();
-    app.tap(app.part("btn_fullscreen"));
-    app.pressBack();
-    app.waitFor(app.activityState());
-    app.wait(0.5);
-
-    app.stopService();
-    app.open();
-    ASSERT_TRUE(app.playUntil([&] { return !app.problems().isEmpty(); }));
-    EXPECT_THAT(app.problems().join(' ').toStdString(), HasSubstr("cannot be played"));
-    app.wait(10);
-    app.tap(app.part("btn_play"));
-    app.drag(app.centreOf(app.part("btn_playback")), app.onTrack(0.5));
-    EXPECT_TRUE(app.part("btn_play").isShown());
-    EXPECT_EQ(app.time(), "--:--");
-    EXPECT_LT(app.centreOf(app.part("btn_playback")).x(), app.onTrack(0.1).x());
-
-    EXPECT_FALSE(app.closeButton().visible());
-    app.tap(app.part("btn_fullscreen"));
-    app.screenshot("video-dead");
-    app.tap(app.closeButton());
-    app.waitFor(app.activityState());
 }
 
 TEST(VideoJourney, NoTapReachesTheScreenBeneathHoweverFastThePlayerComesAndGoes) {
@@ -238,16 +246,100 @@ TEST(VideoJourney, AnActivityWithoutAVideoPlaysNothing) {
     EXPECT_THAT(app.problems(), Contains("ActivityVideoVo is null, somehow this passed validation."));
     app.tap(app.part("btn_play"));
     app.tap(app.part("btn_playback"));
-
-    // Its prompt, which the app itself never shows, closes the player too.
-    auto& prompt = app.view<ConnectionModal>();
-    prompt.showNoConnection();
-    EXPECT_THAT(app.texts(), Contains("You need an internet connection in order to watch videos"));
-    app.screenshot("video-prompt");
-    app.tap(app.clipOf(prompt).child("btn_ok"));
+    app.tap(app.closeButton());
     app.waitFor(app.activityState());
-    EXPECT_FALSE(prompt.isShown());
 }
+
+/// A video service as hostile as it comes; the first visit of some is in full screen.
+struct Failure {
+    const char* name;
+    /// Without one, the video's address refuses every connection.
+    std::function<void(TestServer&)> spoil;
+    bool isInFullScreen = false;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class VideoFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(VideoFailure, SaysSoAndLeavesTheWayOutOpen) {
+    const Failure& failure = GetParam();
+    ScriptedService service;
+    QJsonObject activity = ScriptedService::activity("kite");
+    if (failure.spoil) {
+        QJsonObject video = activity["video"].toObject();
+        video["src"] = service.url("film");
+        activity["video"] = video;
+        serveVideo(service, "/film");
+    }
+    service.publish(1, {activity});
+    VideoJourney app({.screen = {960, 640}, .service = service.url()}, "kite");
+    const auto answer = [&] {
+        app.tap(app.clipOf(app.prompt()).child("btn_ok"));
+        app.wait(0.5);
+        EXPECT_FALSE(app.prompt().isShown());
+        EXPECT_EQ(app.state(), SecId::VIDEO("film"));
+        EXPECT_TRUE(app.isWhollyOnScreen(app.closeButton()));
+        EXPECT_TRUE(app.part("btn_play").isShown());
+    };
+
+    if (failure.isInFullScreen) {
+        app.open();
+        ASSERT_TRUE(app.playUntilSecond(1));
+        app.wake();
+        app.tap(app.part("btn_fullscreen"));
+        app.pressBack();
+        app.waitFor(app.activityState());
+        app.wait(0.5);
+    }
+    if (failure.spoil)
+        failure.spoil(service);
+    app.open();
+    ASSERT_TRUE(app.playUntil([&] { return app.prompt().isShown(); }));
+    app.wait(0.3);
+    app.screenshot(QString("video-fails-") + failure.name);
+    EXPECT_THAT(app.texts(), Contains(NO_CONNECTION));
+    EXPECT_THAT(app.problems().join(' ').toStdString(), HasSubstr("cannot be played"));
+    EXPECT_TRUE(app.isWhollyOnScreen(app.closeButton()));
+    answer();
+    app.screenshot(QString("video-fails-") + failure.name + "-answered");
+
+    // Another try fails the same way; once the service has mended, the video plays on the next visit.
+    app.tap(app.part("btn_play"));
+    ASSERT_TRUE(app.playUntil([&] { return app.prompt().isShown(); }));
+    answer();
+    if (failure.spoil)
+        serveVideo(service, "/film");
+    app.pressBack();
+    app.waitFor(app.activityState());
+    app.wait(0.5);
+    app.open();
+    if (failure.spoil) {
+        EXPECT_TRUE(app.playUntilSecond(1));
+        EXPECT_FALSE(app.prompt().isShown());
+    } else {
+        ASSERT_TRUE(app.playUntil([&] { return app.prompt().isShown(); }));
+        answer();
+    }
+    app.tap(app.closeButton());
+    app.waitFor(app.activityState());
+}
+
+const Failure FAILURES[] = {
+    {"refused"},
+    {"missing", [](TestServer& server) { server.stopServing("/film"); }, true},
+    {"page", [](TestServer& server) { server.serve("/film", TestServer::Reply::with("<html>Log in</html>")); }},
+    {"cut", [](TestServer& server) { server.serve("/film", videoBreakingAt(testVideo().size() * 6 / 10, true)); },
+     true},
+    {"silent", [](TestServer& server) { server.serve("/film", TestServer::Reply::with(testVideo()).held()); }},
+    {"stall", [](TestServer& server) { server.serve("/film", videoBreakingAt(testVideoMediaStart() + 8000, false)); },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(VideoJourney, VideoFailure, testing::ValuesIn(FAILURES),
+                         [](const auto& failure) { return std::string(failure.param.name); });
 
 TEST(VideoTime, IsRoundedUpBeforeItIsSplit) {
     for (const auto& [seconds, text] :

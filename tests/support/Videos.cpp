@@ -24,19 +24,42 @@ const QByteArray& testVideo() {
     return video;
 }
 
+namespace {
+
+qsizetype firstByte(const TestServer::Request& request) {
+    return request.headers["range"].section('=', 1).section('-', 0, 0).toLongLong();
+}
+
+TestServer::Reply videoFrom(const TestServer::Request& request) {
+    const QByteArray& video = testVideo();
+    if (!request.headers.contains("range"))
+        return TestServer::Reply::with(video, 200, "Accept-Ranges: bytes\r\n");
+    const qsizetype first = firstByte(request);
+    const QString range =
+        QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(video.size() - 1).arg(video.size());
+    return TestServer::Reply::with(video.mid(first), 206, range.toLatin1());
+}
+
+} // namespace
+
 void serveVideo(TestServer& server, const QString& path) {
-    server.serve(path, [&video = testVideo()](const TestServer::Request& request) {
-        if (!request.headers.contains("range"))
-            return TestServer::Reply::with(video, 200, "Accept-Ranges: bytes\r\n");
-        const qsizetype first = request.headers["range"].section('=', 1).section('-', 0, 0).toLongLong();
-        const QString range =
-            QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(video.size() - 1).arg(video.size());
-        return TestServer::Reply::with(video.mid(first), 206, range.toLatin1());
-    });
+    server.serve(path, videoFrom);
+}
+
+TestServer::Handler videoBreakingAt(qsizetype end, bool hangsUp) {
+    return [end, hangsUp](const TestServer::Request& request) {
+        const TestServer::Reply whole = videoFrom(request);
+        const qsizetype beyond = testVideo().size() - std::max(firstByte(request), end);
+        return hangsUp ? whole.cutShortBy(static_cast<int>(beyond)) : whole.holdingBack(beyond);
+    };
+}
+
+qsizetype testVideoMediaStart() {
+    return testVideo().indexOf("mdat");
 }
 
 TestServer::Reply stallingVideo() {
-    const qsizetype mediaBytes = testVideo().size() - testVideo().indexOf("mdat");
+    const qsizetype mediaBytes = testVideo().size() - testVideoMediaStart();
     return TestServer::Reply::with(testVideo(), 200, "Accept-Ranges: bytes\r\n").holdingBack(mediaBytes * 95 / 100);
 }
 

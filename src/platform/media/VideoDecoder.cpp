@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <mutex>
@@ -19,6 +20,11 @@ namespace {
 /// Seeking over HTTP now and then derails the demuxer, and even starting to play is a seek. So a video that has once
 /// loaded is opened again where it broke off, this many times since the user's last seek.
 constexpr int MOST_RETRIES = 4;
+/// How long a video may wait for data that does not come. The HTTP client would try again on its own for well over a
+/// minute, while the picture stands still.
+constexpr auto STALL_LIMIT = std::chrono::seconds(10);
+/// Sent to the very end, the player would wait there for good, neither playing nor ending. In milliseconds.
+constexpr qint64 END_MARGIN = 10;
 
 } // namespace
 
@@ -62,9 +68,18 @@ public:
         connect(&_player, &QMediaPlayer::mediaStatusChanged, this, &Player::noteStatus, Qt::QueuedConnection);
         connect(&_player, &QMediaPlayer::durationChanged, this, &Player::report);
         connect(&_player, &QMediaPlayer::positionChanged, this, &Player::report);
-        connect(&_player, &QMediaPlayer::errorOccurred, this, &Player::retryOrFail, Qt::QueuedConnection);
-        connect(&_player, &QMediaPlayer::bufferProgressChanged, this,
-                [this](float filled) { _exchange->report([filled](State& state) { state.isStarved = filled < 1; }); });
+        connect(
+            &_player, &QMediaPlayer::errorOccurred, this, [this] { retryOrFail(_player.errorString()); },
+            Qt::QueuedConnection);
+        connect(&_player, &QMediaPlayer::bufferProgressChanged, this, [this](float filled) {
+            _isStarved = filled < 1;
+            _exchange->report([filled](State& state) { state.isStarved = filled < 1; });
+            watchForStall();
+        });
+        _stallTimer.setSingleShot(true);
+        _stallTimer.callOnTimeout(
+            this, [this] { end(QString("no data came for %1 seconds.").arg(STALL_LIMIT.count()), false); });
+        watchForStall();
         _player.setSource(_exchange->url);
     }
 
@@ -87,7 +102,16 @@ public:
 private:
     void noteStatus(QMediaPlayer::MediaStatus status) {
         _isLoaded |= status == QMediaPlayer::LoadedMedia;
+        watchForStall();
         sync();
+    }
+
+    /// Any sign of life puts the stall off.
+    void watchForStall() {
+        if ((!_isLoaded || _isStarved) && !hasEnded())
+            _stallTimer.start(STALL_LIMIT);
+        else
+            _stallTimer.stop();
     }
 
     void follow(const Wish& wish) {
@@ -110,7 +134,9 @@ private:
     }
 
     void seek(double seconds, double volume) {
-        _player.setPosition(qRound64(seconds * 1000));
+        const qint64 duration = _player.duration();
+        const qint64 target = qRound64(seconds * 1000);
+        _player.setPosition(duration > END_MARGIN ? std::min(target, duration - END_MARGIN) : target);
         if (!_loudspeaker)
             return;
         // After a seek the old sound stream may report a wild time, and then stays silent for good.
@@ -132,6 +158,8 @@ private:
         const bool ended = hasEnded();
         const double duration = static_cast<double>(std::max<qint64>(_player.duration(), 0)) / 1000;
         const double time = static_cast<double>(_player.position()) / 1000;
+        if (_isStarved)
+            watchForStall();
         _exchange->report([&](State& state) {
             state.isLoaded = true;
             state.hasEnded = ended;
@@ -141,17 +169,20 @@ private:
         });
     }
 
-    void retryOrFail() {
+    void retryOrFail(const QString& reason) { end(reason, true); }
+
+    void end(const QString& reason, bool mayRetry) {
         if (_exchange->player != this)
             return;
         deleteLater();
+        _stallTimer.stop();
         _exchange->player = nullptr;
         std::optional<State> start;
         _exchange->report([&](State& state) {
-            if ((state.isLoaded || _isLoaded) && _exchange->retries++ < MOST_RETRIES)
+            if (mayRetry && (state.isLoaded || _isLoaded) && _exchange->retries++ < MOST_RETRIES)
                 start = state;
             else
-                state.error = "The video cannot be played: " + _player.errorString();
+                state.error = "The video cannot be played: " + reason;
         });
         if (start && _exchange->currentWish())
             _exchange->player = new Player(_exchange, *parent(), *start);
@@ -163,7 +194,9 @@ private:
     std::optional<QAudioOutput> _loudspeaker;
     QVideoSink _sink;
     QMediaPlayer _player;
+    QTimer _stallTimer;
     bool _isLoaded = false;
+    bool _isStarved = false;
     int _seeks;
     /// Where to go once loaded.
     double _startTime;

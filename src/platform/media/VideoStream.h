@@ -6,7 +6,8 @@
 namespace dorplet {
 
 /// One video, played from an http or https address while it arrives, with its sound at the global volume. It runs on
-/// real time whatever the clock, and is closed by destroying it. Times are seconds.
+/// real time whatever the clock, and is closed by destroying it. Times are seconds. A video that waits ten seconds for
+/// data in vain has failed.
 ///
 /// No call waits for the network or the decoder, and no signal comes inside a call. A listener may destroy the stream.
 class VideoStream : public Trackable {
@@ -32,6 +33,8 @@ public:
 
     /// None before the start.
     std::optional<double> time() const;
+    /// From the end until a seek has led away from it.
+    bool hasEnded() const { return _state.hasEnded; }
 
     TypedSignal<Status> status;
     /// Carries the duration.

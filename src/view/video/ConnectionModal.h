@@ -17,6 +17,7 @@ public:
     void showNoConnection();
     void hide3G() { setAlpha(0); }
     void hideNoConnection() { setAlpha(0); }
+    bool isOpen() const { return alpha() > 0; }
 
     TypedSignal<> signal_yes;
     TypedSignal<> signal_no;

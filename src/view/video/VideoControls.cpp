@@ -76,6 +76,11 @@ void VideoControls::showPause() {
     _pause.setVisible(true);
 }
 
+void VideoControls::leaveFullScreen() {
+    if (_isFullScreen)
+        toggleFullScreen();
+}
+
 void VideoControls::setTimeProgress(double fraction) {
     _playhead.setPosition(_dragRect.x() + fraction * _dragRect.width(), _dragRect.y());
     _progress.setWidth(fraction == 0 ? 1 : _trackWidth * fraction);

@@ -23,6 +23,8 @@ public:
     void hide();
     void showPlay();
     void showPause();
+    /// As a tap on the switch does, if the bar is in full screen.
+    void leaveFullScreen();
     void setTimeProgress(double fraction);
     void setTime(const QString& text);
 

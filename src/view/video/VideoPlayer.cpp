@@ -74,6 +74,7 @@ void VideoPlayer::init(const TextAssets& txt) {
 
 void VideoPlayer::intro() {
     _controls->reset();
+    _prompt->hideNoConnection();
     TweenEngine::killTweensOf(*this);
     setAlpha(std::max(alpha(), FAINTEST_ALPHA));
     TweenEngine::to(*this, FADE_TIME, {.autoAlpha = 1});
@@ -89,12 +90,13 @@ void VideoPlayer::outro() {
 
 void VideoPlayer::playVideo(const QString& url) {
     closeStream();
+    _prompt->hideNoConnection();
     _url = url;
     _stream.emplace(url);
     _stream->metadata.add(this, [this](double duration) { _duration = duration; });
     _stream->status.add(this, &VideoPlayer::handleStatus);
     _stream->frame.add(_surface, &Bitmap::setImage);
-    _stream->failed.add(this, [](const QString& reason) { log.warn(reason); });
+    _stream->failed.add(this, &VideoPlayer::fail);
 }
 
 void VideoPlayer::pause() {
@@ -109,11 +111,14 @@ QString VideoPlayer::timeText(double seconds) {
 }
 
 void VideoPlayer::addPrompt(const TextAssets& txt) {
-    auto& prompt = emplace<ConnectionModal>(txt);
-    prompt.setPosition(_videoRect.center());
-    prompt.signal_no.add(this, [this] { signal_close.dispatch(); });
-    prompt.signal_ok.add(this, [this] { signal_close.dispatch(); });
-    prompt.signal_yes.add(this, [this] { playVideo(_url); });
+    _prompt = &emplace<ConnectionModal>(txt);
+    _prompt->setPosition(_videoRect.center());
+    // On the widest screens the frame is smaller than the prompt.
+    const QSizeF room = _videoRect.size() - QSizeF(2 * PADDING, 2 * PADDING);
+    _prompt->setScale(std::min({1.0, room.width() / _prompt->width(), room.height() / _prompt->height()}));
+    _prompt->signal_no.add(this, [this] { signal_close.dispatch(); });
+    _prompt->signal_yes.add(this, [this] { playVideo(_url); });
+    _prompt->signal_ok.add(_controls, &VideoControls::show);
 }
 
 void VideoPlayer::setFullScreen(bool isFullScreen) {
@@ -132,11 +137,20 @@ void VideoPlayer::closeStream() {
     _stream.reset();
     _surface->setImage({});
     _duration = 0;
-    _isPlaying = _isPausedByUser = _isSeeking = false;
+    _isPlaying = _isPausedByUser = _isSeeking = _hasFailed = false;
 }
 
 void VideoPlayer::resume() {
+    if (_hasFailed) {
+        _controls->reset();
+        playVideo(_url);
+        return;
+    }
     _isPausedByUser = false;
+    if (_stream && _stream->hasEnded()) {
+        _stream->seek(0);
+        updateProgress();
+    }
     resumeUnlessHeld();
 }
 
@@ -173,6 +187,11 @@ void VideoPlayer::handleStatus(VideoStream::Status status) {
     case Stopped:
         _progressTimer.stop();
         updateProgress();
+        if (_stream->hasEnded()) {
+            _isPlaying = false;
+            _controls->showPlay();
+            _controls->show();
+        }
         break;
     case Paused:
         _isPlaying = false;
@@ -188,6 +207,19 @@ void VideoPlayer::handleStatus(VideoStream::Status status) {
     watchInactivity();
 }
 
+void VideoPlayer::fail(const QString& reason) {
+    log.warn(reason);
+    _hasFailed = true;
+    _isPlaying = false;
+    _progressTimer.stop();
+    _controls->leaveFullScreen();
+    _controls->showPlay();
+    // They come back with the way out once the prompt is answered.
+    _controls->hide();
+    watchInactivity();
+    _prompt->showNoConnection();
+}
+
 void VideoPlayer::updateProgress() {
     if (_isSeeking)
         return;
@@ -199,7 +231,8 @@ void VideoPlayer::updateProgress() {
 
 void VideoPlayer::wakeControls() {
     watchInactivity();
-    _controls->show();
+    if (!_prompt->isOpen())
+        _controls->show();
 }
 
 void VideoPlayer::watchInactivity() {

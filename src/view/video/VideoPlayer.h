@@ -7,11 +7,14 @@
 namespace dorplet {
 
 class Bitmap;
+class ConnectionModal;
 class GpuDisplay;
 class TextAssets;
 class VideoControls;
 
-/// Streams a video in a frame, or in full screen, over a backdrop that hides the screen beneath.
+/// Streams a video in a frame, or in full screen, over a backdrop that hides the screen beneath. At the end, and after
+/// a failure, play starts the video again; a failure also says that the video needs a connection, and brings the frame
+/// with its close button back.
 class VideoPlayer final : public NativeSprite {
 public:
     explicit VideoPlayer(GpuDisplay& gpu);
@@ -38,6 +41,7 @@ private:
     void startSeek();
     void seek(double fraction);
     void handleStatus(VideoStream::Status status);
+    void fail(const QString& reason);
     void updateProgress();
     void wakeControls();
     void watchInactivity();
@@ -48,6 +52,7 @@ private:
     VideoControls* _controls = nullptr;
     DisplayObject* _border = nullptr;
     DisplayObject* _close = nullptr;
+    ConnectionModal* _prompt = nullptr;
 
     QString _url;
     std::optional<VideoStream> _stream;
@@ -56,6 +61,7 @@ private:
     bool _isPlaying = false;
     bool _isPausedByUser = false;
     bool _isSeeking = false;
+    bool _hasFailed = false;
     Timer _progressTimer;
     Timer _hideTimer;
 };

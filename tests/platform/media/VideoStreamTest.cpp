@@ -9,6 +9,7 @@ namespace dorplet {
 using Status = VideoStream::Status;
 using Reply = TestServer::Reply;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class VideoStreamTest : public testing::Test, public Trackable {
@@ -140,6 +141,20 @@ TEST_F(VideoStreamTest, WhatCannotBePlayedFailsWithoutAStatus) {
         EXPECT_THAT(statuses, IsEmpty());
         EXPECT_TRUE(picture.isNull());
         EXPECT_FALSE(stream->time());
+    }
+}
+
+TEST_F(VideoStreamTest, AVideoThatWaitsInVainForDataFails) {
+    for (const qsizetype end : {qsizetype(200), testVideoMediaStart() + 8000}) {
+        SCOPED_TRACE(end);
+        server.serve("/stalling", videoBreakingAt(end, false));
+        open(server.url("stalling"));
+        ASSERT_TRUE(waitUntil([&] { return !failure.isEmpty(); }));
+        EXPECT_THAT(failure.toStdString(), HasSubstr("no data"));
+        if (end > 200) {
+            EXPECT_THAT(playbackStatuses(), ElementsAre(Status::Started, Status::Paused, Status::Stopped));
+            EXPECT_GT(stream->time(), 0.5);
+        }
     }
 }
 
