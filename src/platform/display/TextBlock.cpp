@@ -23,6 +23,8 @@ constexpr double ENDLESS = 1e6;
 /// How far a box that follows its text may grow, in stage units across and in lines down.
 constexpr double MOST_FOLLOWED_WIDTH = 4 * 1920;
 constexpr int MOST_FOLLOWED_LINES = 40;
+/// In letters: the least that a layout takes in at first.
+constexpr qsizetype FIRST_SHARE = 1024;
 
 /// The text broken into lines, at one size.
 struct Lines {
@@ -46,6 +48,8 @@ struct Lines {
     std::vector<Line> all;
     /// Whether some of the text was left out.
     bool cut = false;
+    /// Whether the rest of the text, when only some of it was taken in, could change nothing.
+    bool isSettled = false;
 };
 
 double fractionOf(auto alignment) {
@@ -88,25 +92,38 @@ public:
     /// When not, the text cannot fit at any size from the least up.
     bool isShort() const { return _length <= _capacity; }
 
+    /// Text is mostly far wider than the narrowest letters, so a share of what the box could hold at most is often all
+    /// that it shows; more is taken only while it could change the lines.
     Lines at(double scale, QTextOption::WrapMode wrapMode) {
+        for (qsizetype most = std::min(_capacity, std::max(_capacity / 4, FIRST_SHARE));;
+             most = std::min(_capacity, 2 * most)) {
+            if (Lines lines = laidOut(scale, wrapMode, most); lines.isSettled || most == _capacity)
+                return lines;
+        }
+    }
+
+    Lines laidOut(double scale, QTextOption::WrapMode wrapMode, qsizetype most) {
         QString text;
         QList<QTextLayout::FormatRange> ranges;
+        qsizetype taken = 0;
         for (const auto& [runText, format] : _setting.runs) {
-            if (text.size() >= _capacity)
+            if (taken >= most)
                 break;
             QTextCharFormat look;
             look.setFont(FontRegistry::font(format.font, qRound(format.size * scale), format.bold));
             look.setForeground(QColor(format.color));
-            qsizetype taken = std::min(runText.size(), _capacity - text.size());
-            if (taken < runText.size() && taken > 0 && runText[taken - 1].isHighSurrogate())
-                --taken;
-            const QString part = runText.left(taken).replace("\r\n", "\n").replace(u'\r', u'\n');
+            qsizetype share = std::min(runText.size(), most - taken);
+            if (share < runText.size() && share > 0 && runText[share - 1].isHighSurrogate())
+                --share;
+            taken += share;
+            const QString part = runText.left(share).replace("\r\n", "\n").replace(u'\r', u'\n');
             ranges.push_back({static_cast<int>(text.size()), static_cast<int>(part.size()), look});
             text += part;
         }
 
         Lines lines;
-        lines.cut = !isShort();
+        lines.isSettled = taken == _length;
+        lines.cut = !lines.isSettled;
         if (text.isEmpty())
             return lines;
         charactersLaidOut += text.size();
@@ -124,6 +141,8 @@ public:
             line.setLineWidth(wrapsInBox() ? _setting.box.width() : ENDLESS);
             const Lines::Line laid{line, static_cast<double>(largestSizeIn(line, ranges)), lines.height()};
             if (!hasRoom(_setting, laid) || (_setting.followsHeight && lines.all.size() == MOST_FOLLOWED_LINES)) {
+                // Text taken in beyond the first line left out shows that the rest of the text changes nothing.
+                lines.isSettled = lines.isSettled || line.textStart() + line.textLength() < text.size();
                 lines.cut = true;
                 break;
             }
