@@ -11,8 +11,8 @@ using namespace dorplet;
 namespace {
 
 const std::pair<QString, void (*)()> MEASURES[] = {
-    {"start", measureStart},   {"frames", measureFrames}, {"browser", measureBrowser},  {"idle", measureIdle},
-    {"memory", measureMemory}, {"growth", measureGrowth}, {"download", measureDownload}};
+    {"start", measureStart},   {"frames", measureFrames}, {"browser", measureBrowser},   {"idle", measureIdle},
+    {"memory", measureMemory}, {"growth", measureGrowth}, {"download", measureDownload}, {"text", measureText}};
 
 constexpr auto ALONE = "--alone";
 

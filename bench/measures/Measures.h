@@ -10,5 +10,6 @@ void measureIdle();
 void measureMemory();
 void measureGrowth();
 void measureDownload();
+void measureText();
 
 } // namespace dorplet
