@@ -1,6 +1,10 @@
 #include "support/TestServer.h"
 
 #include <QUrlQuery>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace dorplet {
 
@@ -53,6 +57,8 @@ TestServer::TestServer() {
 
 TestServer::~TestServer() {
     shutDown();
+    if (_portHolder >= 0)
+        ::close(_portHolder);
 }
 
 QString TestServer::url(const QString& path) const {
@@ -64,9 +70,21 @@ void TestServer::serve(const QString& prefix, const Reply& reply) {
 }
 
 void TestServer::shutDown() {
+    if (!_server.isListening())
+        return;
     _server.close();
     for (QTcpSocket* socket : _server.findChildren<QTcpSocket*>())
         socket->abort();
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    _portHolder = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (_portHolder >= 0 && ::bind(_portHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(_portHolder);
+        _portHolder = -1;
+    }
 }
 
 int TestServer::numHeld() const {

@@ -57,7 +57,8 @@ public:
     void serve(const QString& prefix, const Reply& reply);
     /// Forgets the answer given for exactly this prefix.
     void stopServing(const QString& prefix) { _handlers.erase(prefix); }
-    /// Hangs up on everyone and refuses connections from now on.
+    /// Hangs up on everyone and refuses connections from now on. The port stays taken, so that no server started
+    /// later answers at this address.
     void shutDown();
 
     /// The replies being held whose client is still there.
@@ -81,6 +82,8 @@ private:
 
     QTcpServer _server;
     quint16 _port;
+    /// A socket bound to the port but not listening, which refuses every connection.
+    int _portHolder = -1;
     std::map<QString, Handler> _handlers;
     QList<Request> _requests;
     std::vector<Outgoing> _held;
