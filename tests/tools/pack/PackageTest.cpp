@@ -85,5 +85,32 @@ TEST_F(PackageTest, RefusesUnknownWordsClashingNamesAndForeignFolders) {
     EXPECT_THAT([&] { pack(); }, ThrowsMessage<Error>(HasSubstr("sign.svg: there is no text or word \"typo\"")));
 }
 
+TEST_F(PackageTest, LaunchImagesCoverTheirScreensAndDecodeToTheDrawing) {
+    // Red above, blue below, so that a swap of rows, columns or channels shows.
+    file("content/launch/launch.svg")
+        .write("<svg width='400' height='300'><rect width='400' height='150' fill='#ff0000'/>"
+               "<rect y='150' width='400' height='150' fill='#0000ff'/></svg>");
+    Package package(file("content").nativePath(), file("package").nativePath(), file("cache").nativePath());
+    packLaunchImages(package);
+
+    const struct {
+        const char* name;
+        QSize size;
+        QPoint red;
+        QPoint blue;
+    } images[]{{"Default-LandscapeLeft@2x.png", {2048, 1536}, {1024, 10}, {1024, 1525}},
+               {"Default-Landscape.png", {1024, 768}, {0, 0}, {1023, 767}},
+               // Stored upright: what was the top lies on the right.
+               {"Default-568h@2x.png", {640, 1136}, {630, 568}, {10, 568}},
+               {"Default.png", {320, 480}, {319, 0}, {0, 479}}};
+    for (const auto& [name, size, red, blue] : images) {
+        SCOPED_TRACE(name);
+        const QImage image = QImage::fromData(file(QString("package/") + name).read(), "PNG");
+        ASSERT_EQ(image.size(), size);
+        EXPECT_EQ(image.pixel(red), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(blue), qRgb(0, 0, 255));
+    }
+}
+
 } // namespace
 } // namespace dorplet
