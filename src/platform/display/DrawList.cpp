@@ -28,6 +28,20 @@ bool snapToPixels(DrawItem& item, bool hasHardEdges) {
     return true;
 }
 
+/// What a turned image may touch, when what it shows lies within `reach` of its middle: that does not change as it
+/// turns.
+QRect turnedArea(const DrawItem& item, double reach) {
+    // Smoothing and soft edges reach a little beyond the last pixel that shows.
+    constexpr double BLUR = 2.5;
+    const QTransform& transform = item.transform;
+    const double stretch =
+        std::max(item.rect.width() / item.image.width(), item.rect.height() / item.image.height()) *
+        std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    const double radius = (reach + BLUR) * stretch + BLUR;
+    const QPointF middle = transform.map(item.rect.center());
+    return QRectF(middle - QPointF(radius, radius), middle + QPointF(radius, radius)).toAlignedRect();
+}
+
 } // namespace
 
 DrawList::DrawList(RasterCache& cache, const QRect& clip, const QTransform& transform)
@@ -123,6 +137,8 @@ void DrawList::addImage(const QRectF& rect, const QImage& image, const QRect& pa
         else
             item.resampled = _cache.resampledOf(item.image, item.rect);
         item.area = item.rect.toAlignedRect() & _state.clip;
+    } else if (const std::optional<double> reach = _cache.reachOf(item.image)) {
+        item.area &= turnedArea(item, *reach);
     }
     _items.push_back(std::move(item));
 }

@@ -78,6 +78,30 @@ void resampleStrip(QImage& target, const QRect& strip, const QImage& image, cons
     painter.drawImage(rect, image);
 }
 
+std::optional<double> reachOfPixels(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return std::nullopt;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QPointF middle = QRectF(pixels.rect()).center();
+    double farthest = 0;
+    for (int row = 0; row < pixels.height(); ++row) {
+        const auto* const line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+        const auto* const end = line + pixels.width();
+        const auto* const first = std::find_if(line, end, [](QRgb pixel) { return pixel != 0; });
+        if (first == end)
+            continue;
+        const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first + 1),
+                                       [](QRgb pixel) { return pixel != 0; });
+        const double dy = std::max(std::abs(row - middle.y()), std::abs(row + 1 - middle.y()));
+        for (const double column : {static_cast<double>(first - line), static_cast<double>(last.base() - 1 - line)}) {
+            const double dx = std::max(std::abs(column - middle.x()), std::abs(column + 1 - middle.x()));
+            farthest = std::max(farthest, std::hypot(dx, dy));
+        }
+    }
+    // Where little is clear, as in a photo, the whole rectangle is as near.
+    return std::hypot(middle.x(), middle.y()) - farthest < 1 ? std::nullopt : std::optional(farthest);
+}
+
 template <class Map>
 qint64 bytesOf(const Map& entries) {
     qint64 bytes = 0;
@@ -106,6 +130,7 @@ void RasterCache::beginFrame(double milliseconds) {
     const auto oldest = [&](double life) { return lastFrame - (isCrowded ? CROWDED_LIFE_MS : life); };
     dropUnseenSince(_expansions, oldest(EXPANSION_LIFE_MS));
     dropUnseenSince(_variants, oldest(VARIANT_LIFE_MS));
+    dropUnseenSince(_reaches, lastFrame - VARIANT_LIFE_MS);
     std::erase_if(_resamplings, [&](const auto& entry) {
         return entry.second.lastSeen < (entry.second.image.isNull() ? lastFrame : oldest(VARIANT_LIFE_MS));
     });
@@ -186,6 +211,14 @@ QImage RasterCache::variantOf(const QImage& image, const Variant& variant) {
         made.image = makeVariant(image, variant);
     made.lastSeen = _now;
     return made.image;
+}
+
+std::optional<double> RasterCache::reachOf(const QImage& image) {
+    const auto [entry, isNew] = _reaches.try_emplace(image.cacheKey());
+    if (isNew)
+        entry->second.reach = reachOfPixels(image);
+    entry->second.lastSeen = _now;
+    return entry->second.reach;
 }
 
 QImage RasterCache::resampledOf(const QImage& image, const QRectF& rect) {

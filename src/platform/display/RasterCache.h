@@ -5,6 +5,7 @@
 #include <QImage>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace dorplet {
 
@@ -38,6 +39,10 @@ public:
     QImage expansionOf(const std::shared_ptr<const RunLengthImage>& runs);
     QImage variantOf(const QImage& image, const Variant& variant);
 
+    /// How far from the middle of the image the pixels that are not clear reach, in its own pixels; none where they
+    /// reach about as far as its corners.
+    std::optional<double> reachOf(const QImage& image);
+
     /// Worth it where the processor draws: an image that keeps its size on screen is then stretched only once.
     void setResamples(bool resamples) { _resamples = resamples; }
     /// The image stretched over `rect`, in pixels; null until that has been asked for over several frames.
@@ -70,6 +75,10 @@ private:
         double since = 0;
         double lastSeen = 0;
     };
+    struct Reach {
+        std::optional<double> reach;
+        double lastSeen = 0;
+    };
     using VariantKey = std::tuple<qint64, int, int, int, int, QRgb, bool, int>;
     using ResamplingKey = std::tuple<qint64, int, int, int, int, int, int>;
 
@@ -82,6 +91,7 @@ private:
     std::map<std::shared_ptr<const RunLengthImage>, MadeVariant> _expansions;
     std::map<VariantKey, MadeVariant> _variants;
     std::map<ResamplingKey, Resampling> _resamplings;
+    std::map<qint64, Reach> _reaches;
     bool _resamples = false;
     bool _hasRoomToResample = true;
     bool _animated = false;

@@ -98,6 +98,37 @@ TEST_F(StageViewTest, AnImageLooksTheSameOnceItIsKeptStretched) {
     }
 }
 
+TEST_F(StageViewTest, ATurningImageIsRepaintedWhereverItShows) {
+    QImage art(90, 90, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::transparent);
+    {
+        QPainter painter(&art);
+        // A disc with a spoke that reaches out to the edge, beyond the disc's own rectangle when turned.
+        discArt({20, 20, 50, 50}, 0xF0A030)->paint(painter);
+        painter.fillRect(40, 0, 10, 45, QColor(0x2060C0));
+    }
+    auto& turning = root.emplace<GpuImage>(textureOf(art));
+    turning.setPivotX(45);
+    turning.setPivotY(45);
+    turning.setPosition(200, 150);
+    turning.setScale(1.3);
+    for (int frame = 1; frame <= 24; ++frame) {
+        turning.setRotation(frame * 0.29);
+        nextFrame();
+
+        QImage expected(canvas.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(200, 150);
+        painter.rotate(frame * 0.29 * 180 / M_PI);
+        painter.scale(1.3, 1.3);
+        painter.drawImage(QPointF(-45, -45), art);
+        painter.end();
+        ASSERT_EQ(differingPixels(canvas, expected, 24), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(StageViewTest, FitsTheStageBetweenBlackBars) {
     quad(root, {-100, -100, 600, 500}, 0xFF0000);
     nextFrame();
