@@ -18,13 +18,17 @@ public:
     bool allow(const QString& path);
     /// Whether the image is stored, or lies complete in the temp folder.
     bool has(const QString& path) const;
+    /// Whether the file lies empty.
+    bool isEmpty(const File& file) const;
     File tempFile(const QString& path) const { return _temp.resolvePath(path); }
-    /// Those under which the image folder holds nothing, from one listing of each folder that they lie in.
+    /// Those under which the image folder holds nothing.
     QStringList missing(const QStringList& paths) const;
 
-    /// Moves the downloaded images in, one after another, and ends in `onMoved` or `onMoveFailed`.
+    /// Moves the downloaded images in, one after another, and ends in `onMoved` or `onMoveFailed`. An image folder that
+    /// holds no file, as before a first download, is replaced by the temp folder whole, in one rename; what that
+    /// brings along besides the images is for `prune`.
     void moveDownloads();
-    /// Deletes the stored images that are not allowed, and the temp folder.
+    /// Deletes the stored files that are not allowed, and the temp folder.
     void prune();
 
     /// Carries the share of the temp folder's entries that have been taken up.
@@ -33,13 +37,27 @@ public:
     TypedSignal<QString> onMoveFailed;
 
 private:
+    struct Entry {
+        QString path;
+        bool isFolder;
+    };
+    /// Every entry below the folder, folders included, each folder's entries after its own listing.
+    static std::vector<Entry> entriesBelow(const File& folder);
+
+    /// Whether the listing of the file's folder names it. `has`, `isEmpty` and `missing` ask the file system about
+    /// each folder once and then only about the files that it holds, so the folders stand as they were when first
+    /// asked.
+    bool isListed(const File& file) const;
     void moveNext();
 
     File _stored;
     File _temp;
     QSet<QString> _allowed;
-    std::vector<File> _tempEntries;
+    QSet<QString> _madeFolders;
+    mutable QHash<QString, QSet<QString>> _listings;
+    std::vector<Entry> _tempEntries;
     std::size_t _numTaken = 0;
+    bool _takesOverWhole = false;
 };
 
 } // namespace dorplet

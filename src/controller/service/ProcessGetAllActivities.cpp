@@ -25,10 +25,6 @@ constexpr int NUM_CONNECTIONS = 10;
 /// Mapped in the injector for as long as a process runs.
 struct DownloadUnderWay {};
 
-bool isEmptyFile(const File& file) {
-    return file.exists() && file.size() == 0;
-}
-
 } // namespace
 
 ProcessGetAllActivities::ProcessGetAllActivities(
@@ -96,7 +92,7 @@ void ProcessGetAllActivities::queueDownload(const ImageRecord& record) {
     const auto loader = std::make_shared<StreamToFileLoader>(
         file, _service.createRequest(ActivityService::GET_IMAGE, fields), record.storedId);
     // An earlier run got nothing, perhaps from a cache on the way.
-    if (isEmptyFile(file) || isEmptyFile(StreamToFileLoader::partialFile(file)))
+    if (_folders.isEmpty(file) || _folders.isEmpty(StreamToFileLoader::partialFile(file)))
         loader->setParam(QueueLoader::PREVENT_CACHE, true);
     _queue.add(loader);
 }

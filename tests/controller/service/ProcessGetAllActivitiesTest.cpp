@@ -174,6 +174,22 @@ TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
     EXPECT_TRUE(server.requests("/files/thumb/b-step/").value(0).fields.contains("ck"));
 }
 
+TEST_F(CatalogueDownload, AFirstDownloadResumedAfterACutBringsOnlyItsImagesIn) {
+    server.serve(server.IMAGES, Reply::with("half a picture").holdingBack(5));
+    app->startDownload();
+    ASSERT_TRUE(clock().waitUntil([&] { return filesIn(stored("tmp")).size() == 6; }));
+    restart();
+    stored("tmp/a-old_918_578_auto.jpg").write("no longer named");
+
+    server.behave();
+    ASSERT_EQ(app->download(), "success");
+    const Files files = filesIn(stored("activities-data"));
+    EXPECT_EQ(files.size(), 6);
+    for (const auto& [path, bytes] : files.asKeyValueRange())
+        EXPECT_FALSE(QImage::fromData(bytes).isNull()) << path.toStdString();
+    EXPECT_FALSE(stored("tmp").exists());
+}
+
 TEST_F(CatalogueDownload, NamesThatAreNotPlainAreSkipped) {
     QJsonArray steps;
     for (const QString& name : {QString("../../x"), QString("/tmp/x"), QString("..\\x"), QString(".."),
