@@ -71,10 +71,10 @@ void HttpStream::load(const HttpRequest& request) {
     _reply = send(seat.manager, _target, request);
     _reply->setReadBufferSize(READ_BUFFER_SIZE);
     if (request.method != "GET")
-        QObject::connect(_reply, &QNetworkReply::uploadProgress, [this] { watchForStall(); });
-    QObject::connect(_reply, &QNetworkReply::metaDataChanged, [this] { watchForStall(); });
-    QObject::connect(_reply, &QNetworkReply::readyRead, [this] { readBody(); });
-    QObject::connect(_reply, &QNetworkReply::finished, [this] { finish(); });
+        QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener, [this] { watchForStall(); });
+    QObject::connect(_reply, &QNetworkReply::metaDataChanged, &_listener, [this] { watchForStall(); });
+    QObject::connect(_reply, &QNetworkReply::readyRead, &_listener, [this] { readBody(); });
+    QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(); });
     watchForStall();
 }
 
@@ -83,10 +83,7 @@ void HttpStream::close() {
     _poolSeat.reset();
     _awaiting.reset();
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
-        QObject::disconnect(reply, &QNetworkReply::uploadProgress, nullptr, nullptr);
-        QObject::disconnect(reply, &QNetworkReply::metaDataChanged, nullptr, nullptr);
-        QObject::disconnect(reply, &QNetworkReply::readyRead, nullptr, nullptr);
-        QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
+        QObject::disconnect(reply, nullptr, &_listener, nullptr);
         // Deleting a reply aborts it.
         reply->deleteLater();
     }

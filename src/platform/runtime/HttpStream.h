@@ -47,6 +47,8 @@ private:
 
     QUrl _target;
     QPointer<QNetworkReply> _reply;
+    /// Holds the connections to the reply, so that one call ends them all.
+    QObject _listener;
     /// Lives as long as the exchange, and counts it against its connection pool.
     std::shared_ptr<void> _poolSeat;
     Scheduler::Awaiting _awaiting;

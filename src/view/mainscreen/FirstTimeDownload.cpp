@@ -18,7 +18,8 @@ constexpr QRgb INK = 0x3B2354;
 FirstTimeDownload::FirstTimeDownload(SoundAssets& snd, TextAssets& txt, GpuDisplay& gpu)
     : _voice(snd.getGroup(SndId::VOICE)), _txt(txt), _gpu(gpu), _panel(ClipLibrary::current().make("MC_downloading")),
       _phase(_panel->textField()), _popup(_panel->add(ClipLibrary::current().make("SPR_modal_connection"))),
-      _error(_panel->emplace<ClassicTextField>()) {}
+      _error(_panel->emplace<ClassicTextField>()), _loaderBar(_panel->child("progress/bar")),
+      _fileBar(_panel->child("progress/bar2")) {}
 
 void FirstTimeDownload::init(QPointF position) {
     _offset = position.x();
@@ -45,7 +46,7 @@ void FirstTimeDownload::init(QPointF position) {
 
     TFUtil::embedFont(_phase, FntId::DORPLET);
     _phase.setText(_txt.text(LocId::UPDATE_LOADING));
-    _panel->child("progress/bar2").setScaleX(0);
+    _fileBar.setScaleX(0);
 }
 
 void FirstTimeDownload::show() {
@@ -70,13 +71,13 @@ void FirstTimeDownload::hide() {
 }
 
 void FirstTimeDownload::updateLoaderProgress(double progress) {
-    _panel->child("progress/bar").setScaleX(progress);
+    _loaderBar.setScaleX(progress);
 }
 
 void FirstTimeDownload::updateFileProgress(double progress) {
     if (!std::exchange(_isFinalizing, true))
         _phase.setText(_txt.text(LocId::UPDATE_FINISHING));
-    _panel->child("progress/bar2").setScaleX(progress);
+    _fileBar.setScaleX(progress);
 }
 
 void FirstTimeDownload::updateOnFailure(const QString& message) {

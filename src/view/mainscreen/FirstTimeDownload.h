@@ -40,6 +40,9 @@ private:
     ClassicTextField& _phase;
     TimelineClip& _popup;
     ClassicTextField& _error;
+    /// A download moves them once for each image.
+    DisplayObject& _loaderBar;
+    DisplayObject& _fileBar;
     double _offset = 0;
     bool _isFinalizing = false;
     TweenHandle _spokenLine;
