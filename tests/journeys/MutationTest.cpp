@@ -199,18 +199,10 @@ TEST_F(Mutation, OfStoredFilesNeverKeepsTheAppFromItsMainScreen) {
         damage("data/activities-ts.dat", 0.3, [&](const QByteArray& text) { return mutator.bytes(text); });
         damage("stores/default.json", 0.6, spoiltFile);
 
-        // An address that is wrong but well formed is one that the app cannot tell from a service that is down.
-        const QByteArray store = app->storage("stores/default.json").read();
-        const QJsonDocument values = QJsonDocument::fromJson(store);
-        const QString host = values[UserDataId::LAST_KNOWN_HOST].toString();
-        const QJsonValue api = values[UserDataId::LAST_KNOWN_API];
-        const bool isMisled =
-            host.startsWith(server.url()) && api.isString() && host + api.toString() != server.url("api/activity/");
+        // Even a host that is wrong but well formed is forgotten once the catalogue cannot be had from it.
         app->restart();
-        if (getsHome())
-            browseAndOpenAnActivity();
-        else
-            EXPECT_TRUE(isMisled) << store.toStdString();
+        ASSERT_TRUE(getsHome()) << app->storage("stores/default.json").read().toStdString();
+        browseAndOpenAnActivity();
     });
 }
 
