@@ -114,6 +114,12 @@ TEST_F(AppPackage, HoldsTheFilesThatTheBootNamesAndNoOthers) {
     EXPECT_THAT((found - expected).values(), IsEmpty());
 }
 
+TEST_F(AppPackage, HoldsEveryTextInEnglishAsTheLastResortOfEveryLocale) {
+    // So that a locale that lacks a text, or a fallback of its own, shows English rather than ids.
+    EXPECT_THAT(TextAssets::parse(package.resolvePath("data/loc/fallback.xml").read()).keys(),
+                UnorderedElementsAreArray(TextIds::TRANSLATED + TextIds::IN_OWN_FALLBACK));
+}
+
 TEST_F(AppPackage, EveryLocaleLoadsWithAllItsTextsAndSounds) {
     AssetMap map;
     AssetSettings settings;
