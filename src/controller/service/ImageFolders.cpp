@@ -69,10 +69,14 @@ QStringList ImageFolders::missing(const QStringList& paths) const {
 }
 
 void ImageFolders::moveDownloads() {
-    _tempEntries = entriesBelow(_temp);
+    const auto isFolder = [](const Entry& entry) { return entry.kind == Kind::FOLDER; };
+    try {
+        _tempEntries = entriesBelow(_temp);
+        _takesOverWhole = std::ranges::all_of(entriesBelow(_stored), isFolder);
+    } catch (const IoError& error) {
+        return onMoveFailed.dispatch(error.message());
+    }
     _numTaken = 0;
-    _takesOverWhole =
-        std::ranges::all_of(entriesBelow(_stored), [](const Entry& entry) { return entry.kind == Kind::FOLDER; });
     moveNext();
 }
 
@@ -110,6 +114,9 @@ void ImageFolders::list(const File& root, const QString& below, std::vector<Entr
         const QString name = QFile::decodeName(entry->path().filename().c_str());
         entries.push_back({below.isEmpty() ? name : below + u'/' + name, kind});
     }
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        throw IoError(
+            QString("Could not list %1: %2").arg(folder.nativePath(), QString::fromLocal8Bit(error.message())));
 }
 
 void ImageFolders::makeFolder(const File& folder) const {

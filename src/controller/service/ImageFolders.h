@@ -11,7 +11,8 @@ namespace dorplet {
 /// relative to either. The synchronous operations throw `IoError`.
 ///
 /// Only a file counts as an image: a folder or a link under an image's name is none, and where the download is to put
-/// a folder or an image, whatever stands in the way is deleted, never followed out of the private storage.
+/// a folder or an image, whatever stands in the way is deleted, never followed out of the private storage. A folder
+/// that cannot be listed is an error, never one that holds nothing.
 class ImageFolders : public Trackable {
 public:
     ImageFolders();
@@ -50,7 +51,8 @@ private:
     };
     /// Every entry below the folder, folders included, each folder's entries after its own listing.
     static std::vector<Entry> entriesBelow(const File& folder);
-    /// Appends the entries of the folder at `below` in `root`, by their paths in `root`.
+    /// Appends the entries of the folder at `below` in `root`, by their paths in `root`. Where no folder stands, there
+    /// is nothing to list.
     static void list(const File& root, const QString& below, std::vector<Entry>& entries);
 
     void makeFolder(const File& folder) const;

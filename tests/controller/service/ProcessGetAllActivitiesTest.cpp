@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace dorplet {
 namespace {
@@ -29,6 +31,25 @@ QList<QJsonValue> mutantsOf(const QJsonValue& value, const QJsonValue& odd) {
         mutateAt(value.toArray(), index);
     return mutants;
 }
+
+/// Lets no file or folder be opened while it lives, as when the process has used up its handles.
+class NoHandlesLeft {
+public:
+    NoHandlesLeft() {
+        getrlimit(RLIMIT_NOFILE, &_usual);
+        // A new handle always takes the lowest number free.
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), _usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoHandlesLeft(const NoHandlesLeft&) = delete;
+    NoHandlesLeft& operator=(const NoHandlesLeft&) = delete;
+    ~NoHandlesLeft() { setrlimit(RLIMIT_NOFILE, &_usual); }
+
+private:
+    rlimit _usual;
+};
 
 struct CatalogueDownload : testing::Test {
     CatalogueDownload() {
@@ -177,6 +198,30 @@ TEST_F(CatalogueDownload, ClearsWhateverStandsWhereAFolderOrAnImageGoesAndReache
             }
         }
     }
+}
+
+TEST_F(CatalogueDownload, AFolderThatCannotBeListedFailsTheMovesAndKeepsWhatIsStored) {
+    ASSERT_EQ(app->download(), "success");
+    const Files before = filesIn(stored("activities-data"));
+    restart();
+    server.publish(8, {server.activity("a"), server.activity("b")});
+    std::optional<NoHandlesLeft> handles;
+    // From the last image in until the moves begin or fail.
+    app->get<ProcessGetAllActivitiesProgress>().add(&*app, [&](double progress, const QString& phase) {
+        if (phase == ProcessGetAllActivitiesProgress::DOWNLOADING && progress == 1)
+            handles.emplace();
+        else
+            handles.reset();
+    });
+    app->get<ProcessGetAllActivitiesFailure>().add(&*app, [&] { handles.reset(); });
+    EXPECT_THAT(app->download(), HasSubstr("Could not list"));
+    EXPECT_EQ(filesIn(stored("activities-data")), before);
+    EXPECT_FALSE(app->model().hasActivity("b"));
+
+    restart();
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(images().size(), 12);
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 0);
 }
 
 TEST_F(CatalogueDownload, RefusesWhatIsNoCatalogueBeforeTouchingAnything) {
