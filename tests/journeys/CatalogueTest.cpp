@@ -267,6 +267,40 @@ TEST_F(CatalogueJourney, DamagedFilesAreReplacedAtTheNextStart) {
     }
 }
 
+TEST_F(CatalogueJourney, PicturesThatCanNoLongerBeReadAreFetchedAgainAndSpoiltOnesStay) {
+    firstStart();
+    const File pictures = app->storage("activities-data");
+    const QStringList names = QDir(pictures.nativePath()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 5);
+    const File cut = pictures.resolvePath(names[0]);
+    const File random = pictures.resolvePath(names[1]);
+    cut.write(cut.read().chopped(40));
+    random.write(QByteArray(300, 'x'));
+    const QByteArray spoilt[] = {cut.read(), random.read()};
+    const File folders[] = {pictures.resolvePath(names[2]), pictures.resolvePath(names[3])};
+    for (const File& folder : folders)
+        folder.deleteFile();
+    ASSERT_TRUE(QDir(pictures.nativePath()).mkpath(names[2]));
+    pictures.resolvePath(names[3] + "/left/over").write("left over");
+    pictures.resolvePath("icons").deleteDirectory();
+    pictures.resolvePath("icons").write("in the way");
+
+    server.serve(server.UPDATE_CALL, Reply::with("", 503));
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+
+    server.behave();
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(cut.read(), spoilt[0]);
+    EXPECT_EQ(random.read(), spoilt[1]);
+    const std::vector<File> icons = pictures.resolvePath("icons").getDirectoryListing();
+    ASSERT_EQ(icons.size(), 1u);
+    for (const File& picture : {folders[0], folders[1], icons[0]})
+        EXPECT_FALSE(QImage(picture.nativePath()).isNull()) << picture.name().toStdString();
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 3);
+}
+
 TEST_F(CatalogueJourney, ARememberedHostThatIsDamagedIsAskedForAgain) {
     firstStart();
     const std::pair<const char*, QVariant> damages[] = {

@@ -198,6 +198,25 @@ TEST_F(Mutation, OfStoredFilesNeverKeepsTheAppFromItsMainScreen) {
         damage("data/activities.dat", 0.8, spoiltFile);
         damage("data/activities-ts.dat", 0.3, [&](const QByteArray& text) { return mutator.bytes(text); });
         damage("stores/default.json", 0.6, spoiltFile);
+        // Pictures cut or garbled stay as they are; a folder where one goes, or where their folder goes, is cleared.
+        const File pictures = app->storage("activities-data");
+        for (const File& picture : pictures.getDirectoryListing()) {
+            if (picture.isDirectory() || !mutator.chance(0.3))
+                continue;
+            ++numMutations;
+            if (mutator.chance(0.5)) {
+                picture.write(mutator.bytes(picture.read()));
+            } else {
+                picture.deleteFile();
+                // Empty, or holding a folder.
+                QDir().mkpath(picture.nativePath() + (mutator.chance(0.5) ? "/in the way" : ""));
+            }
+        }
+        if (mutator.chance(0.3)) {
+            pictures.resolvePath("icons").deleteDirectory();
+            pictures.resolvePath("icons").write("in the way");
+            ++numMutations;
+        }
 
         // Even a host that is wrong but well formed is forgotten once the catalogue cannot be had from it.
         app->restart();

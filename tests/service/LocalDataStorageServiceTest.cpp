@@ -1,5 +1,6 @@
 #include "service/LocalDataStorageService.h"
 
+#include "support/Outside.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -9,22 +10,12 @@ namespace {
 
 /// A data folder, and a folder outside the storage that must stay as it is.
 struct DataFolder {
-    DataFolder() {
-        storage.init(sandbox.storage("data"));
-        QDir(outside.path()).mkdir("folder");
-        for (const char* name : {"kept", "folder/kept"})
-            File(outside.filePath(name)).write("kept");
-    }
+    DataFolder() { storage.init(sandbox.storage("data")); }
 
     QString path(const QString& name) const { return sandbox.storage(name).nativePath(); }
-    bool outsideIsAsItWas() const {
-        return QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size() == 2 &&
-               File(outside.filePath("kept")).read() == "kept" &&
-               File(outside.filePath("folder/kept")).read() == "kept";
-    }
 
     Sandbox sandbox;
-    QTemporaryDir outside;
+    Outside outside;
     LocalDataStorageService storage;
 };
 
@@ -33,9 +24,9 @@ TEST(LocalDataStorage, ReplacesWhateverStandsInTheWayAndReachesNothingOutside) {
         {"a folder where the file goes",
          [](DataFolder& data) { QDir(data.path("data")).mkpath("activities.dat/left/over"); }},
         {"a link to a file outside",
-         [](DataFolder& data) { QFile::link(data.outside.filePath("kept"), data.path("data/activities.dat")); }},
+         [](DataFolder& data) { QFile::link(data.outside.path("kept"), data.path("data/activities.dat")); }},
         {"a link to a folder outside",
-         [](DataFolder& data) { QFile::link(data.outside.filePath("folder"), data.path("data/activities.dat")); }},
+         [](DataFolder& data) { QFile::link(data.outside.path("folder"), data.path("data/activities.dat")); }},
         {"a file where the data folder goes",
          [](DataFolder& data) {
              File(data.path("data")).deleteDirectory();
@@ -44,7 +35,7 @@ TEST(LocalDataStorage, ReplacesWhateverStandsInTheWayAndReachesNothingOutside) {
         {"a link to a folder outside as the data folder",
          [](DataFolder& data) {
              File(data.path("data")).deleteDirectory();
-             QFile::link(data.outside.filePath("folder"), data.path("data"));
+             QFile::link(data.outside.path("folder"), data.path("data"));
          }},
     };
     for (const auto& [obstacle, place] : obstacles) {
@@ -61,7 +52,7 @@ TEST(LocalDataStorage, ReplacesWhateverStandsInTheWayAndReachesNothingOutside) {
                 EXPECT_TRUE(file.isFile() && !file.isSymLink()) << obstacle;
                 EXPECT_FALSE(QFileInfo(data.path("data")).isSymLink()) << obstacle;
             }
-            EXPECT_TRUE(data.outsideIsAsItWas()) << obstacle;
+            EXPECT_TRUE(data.outside.isAsItWas()) << obstacle;
         }
     }
 }

@@ -19,18 +19,19 @@ constexpr std::size_t MOVES_PER_JOB = 1000;
 
 /// Downloads do not wait for the disk, so a power cut can leave an empty file under an image's name.
 bool holdsImage(const File& file) {
-    return file.size() > 0 && !file.isDirectory();
+    return file.size() > 0;
 }
 
 } // namespace
 
 ImageFolders::ImageFolders()
-    : _stored(Runtime::current().storageDirectory().resolvePath(Settings::ACTIVITIES_DATA_FOLDER_NAME)),
-      _temp(Runtime::current().storageDirectory().resolvePath(Settings::ACTIVITIES_DATA_TEMP_FOLDER_NAME)) {}
+    : _privateStorage(Runtime::current().storageDirectory()),
+      _stored(_privateStorage.resolvePath(Settings::ACTIVITIES_DATA_FOLDER_NAME)),
+      _temp(_privateStorage.resolvePath(Settings::ACTIVITIES_DATA_TEMP_FOLDER_NAME)) {}
 
 void ImageFolders::prepare() {
     for (const File& folder : {_temp, _stored}) {
-        folder.createDirectory();
+        makeFolder(folder);
         folder.preventBackup();
     }
 }
@@ -41,7 +42,7 @@ bool ImageFolders::allow(const QString& path) {
     for (const File& file : {_stored.resolvePath(path), tempFile(path)}) {
         const File folder = file.parent();
         if (!_madeFolders.contains(folder.nativePath())) {
-            folder.createDirectory();
+            makeFolder(folder);
             _madeFolders.insert(folder.nativePath());
         }
     }
@@ -68,48 +69,72 @@ QStringList ImageFolders::missing(const QStringList& paths) const {
 }
 
 void ImageFolders::moveDownloads() {
-    _tempEntries = entriesBelow(_temp);
+    const auto isFolder = [](const Entry& entry) { return entry.kind == Kind::FOLDER; };
+    try {
+        _tempEntries = entriesBelow(_temp);
+        _takesOverWhole = std::ranges::all_of(entriesBelow(_stored), isFolder);
+    } catch (const IoError& error) {
+        return onMoveFailed.dispatch(error.message());
+    }
     _numTaken = 0;
-    _takesOverWhole = std::ranges::all_of(entriesBelow(_stored), &Entry::isFolder);
     moveNext();
 }
 
 void ImageFolders::prune() {
-    for (const auto& [path, isFolder] : entriesBelow(_stored)) {
-        if (!isFolder && !_allowed.contains(path))
+    for (const auto& [path, kind] : entriesBelow(_stored)) {
+        if (kind != Kind::FOLDER && !_allowed.contains(path))
             _stored.resolvePath(path).deleteFile();
     }
     _temp.deleteDirectory();
 }
 
-/// A listing tells folders from files on its own, so no entry needs a status call of its own.
 std::vector<ImageFolders::Entry> ImageFolders::entriesBelow(const File& folder) {
     std::vector<Entry> entries;
-    const auto list = [&entries,
-                       root = fs::path(QFile::encodeName(folder.nativePath()).toStdString())](const QString& below) {
-        std::error_code error;
-        const fs::path path = below.isEmpty() ? root : root / QFile::encodeName(below).toStdString();
-        for (fs::directory_iterator entry(path, error); entry != fs::end(entry); entry.increment(error)) {
-            const QString name = QFile::decodeName(entry->path().filename().c_str());
-            entries.push_back({below.isEmpty() ? name : below + u'/' + name, entry->is_directory(error)});
-        }
-    };
-    list({});
+    list(folder, {}, entries);
     for (std::size_t index = 0; index < entries.size(); ++index) {
         // A copy, as the listing grows the vector.
-        if (const Entry below = entries[index]; below.isFolder)
-            list(below.path);
+        if (const Entry below = entries[index]; below.kind == Kind::FOLDER)
+            list(folder, below.path, entries);
     }
     return entries;
+}
+
+/// A listing tells folders, files and links apart on its own, so no entry needs a status call of its own.
+void ImageFolders::list(const File& root, const QString& below, std::vector<Entry>& entries) {
+    const File folder = below.isEmpty() ? root : root.resolvePath(below);
+    std::error_code error;
+    for (fs::directory_iterator entry(QFile::encodeName(folder.nativePath()).toStdString(), error);
+         entry != fs::end(entry); entry.increment(error)) {
+        // An entry that cannot be told is none of ours.
+        std::error_code unknown;
+        const Kind kind = entry->is_symlink(unknown)        ? Kind::OTHER
+                          : entry->is_directory(unknown)    ? Kind::FOLDER
+                          : entry->is_regular_file(unknown) ? Kind::FILE
+                                                            : Kind::OTHER;
+        const QString name = QFile::decodeName(entry->path().filename().c_str());
+        entries.push_back({below.isEmpty() ? name : below + u'/' + name, kind});
+    }
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        throw IoError(
+            QString("Could not list %1: %2").arg(folder.nativePath(), QString::fromLocal8Bit(error.message())));
+}
+
+void ImageFolders::makeFolder(const File& folder) const {
+    folder.clearWayForFolderWithin(_privateStorage);
+    folder.createDirectory();
 }
 
 bool ImageFolders::isListed(const File& file) const {
     const File folder = file.parent();
     auto listing = _listings.find(folder.nativePath());
     if (listing == _listings.end()) {
+        std::vector<Entry> entries;
+        list(folder, {}, entries);
         listing = _listings.insert(folder.nativePath(), {});
-        for (const File& entry : folder.getDirectoryListing())
-            listing->insert(entry.name());
+        for (const auto& [name, kind] : entries) {
+            if (kind == Kind::FILE)
+                listing->insert(name);
+        }
     }
     return listing->contains(file.name());
 }
@@ -122,21 +147,24 @@ void ImageFolders::moveNext() {
     }
     std::vector<std::pair<File, File>> moves;
     while (_numTaken < _tempEntries.size() && (_takesOverWhole || moves.size() < MOVES_PER_JOB)) {
-        const auto& [path, isFolder] = _tempEntries[_numTaken++];
+        const auto& [path, kind] = _tempEntries[_numTaken++];
         onMoveProgress.dispatch(static_cast<double>(_numTaken) / _tempEntries.size());
         // The leftovers of cut-off transfers are never allowed, and go with the temp folder, or are pruned once they
         // have come in with it.
-        if (!_takesOverWhole && !isFolder && _allowed.contains(path))
+        if (!_takesOverWhole && kind == Kind::FILE && _allowed.contains(path))
             moves.emplace_back(_temp.resolvePath(path), _stored.resolvePath(path));
     }
-    const auto moveInTurn = [moves = std::move(moves), whole = _takesOverWhole, temp = _temp, stored = _stored] {
+    const auto moveInTurn = [moves = std::move(moves), whole = _takesOverWhole, temp = _temp, stored = _stored,
+                             area = _privateStorage] {
         if (whole) {
             stored.deleteDirectory();
             temp.moveTo(stored);
         }
         for (const auto& [file, destination] : moves) {
-            if (holdsImage(file))
+            if (holdsImage(file)) {
+                destination.clearWayWithin(area);
                 file.moveTo(destination);
+            }
         }
     };
     runInBackground(

@@ -39,6 +39,37 @@ fs::path systemPath(const File& file) {
     return QFile::encodeName(file.nativePath()).toStdString();
 }
 
+/// Whether anything stands at the path, a link whose end is gone included.
+bool isTaken(const File& file) {
+    std::error_code error;
+    return fs::symlink_status(systemPath(file), error).type() != fs::file_type::not_found;
+}
+
+/// Deletes whatever stands in the way of an entry of the type `wanted` at `target` inside `area`.
+void clearWay(const File& target, const File& area, fs::file_type wanted) {
+    const fs::path base = systemPath(area);
+    const fs::path way = systemPath(target).lexically_relative(base);
+    if (way.empty() || *way.begin() == "." || *way.begin() == "..")
+        fail("make room for", target, "it does not lie inside " + area.nativePath());
+
+    fs::path place = base;
+    for (auto step = way.begin(); step != way.end(); ++step) {
+        place /= *step;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(place, error).type();
+        if (type == fs::file_type::not_found)
+            return;
+        const File standing(QFile::decodeName(place.c_str()));
+        check(error, "make room for", standing);
+        if (type == (std::next(step) == way.end() ? wanted : fs::file_type::directory))
+            continue;
+        announceWrite(standing);
+        fs::remove_all(place, error);
+        check(error, "delete", standing);
+        return;
+    }
+}
+
 void runAsync(Callback operation, Callback onComplete, FailureCallback onFailure) {
     const auto failure = std::make_shared<std::optional<QString>>();
     Scheduler::current().startJob(
@@ -152,7 +183,7 @@ void File::createDirectory() const {
 }
 
 void File::deleteFile() const {
-    if (!exists())
+    if (!isTaken(*this))
         return;
     announceWrite(*this);
     std::error_code error;
@@ -170,27 +201,11 @@ void File::deleteDirectory() const {
 }
 
 void File::clearWayWithin(const File& area) const {
-    const fs::path base = systemPath(area);
-    const fs::path way = systemPath(*this).lexically_relative(base);
-    if (way.empty() || *way.begin() == "." || *way.begin() == "..")
-        fail("make room for", *this, "it does not lie inside " + area.nativePath());
+    clearWay(*this, area, fs::file_type::regular);
+}
 
-    fs::path place = base;
-    for (auto step = way.begin(); step != way.end(); ++step) {
-        place /= *step;
-        std::error_code error;
-        const fs::file_type type = fs::symlink_status(place, error).type();
-        if (type == fs::file_type::not_found)
-            return;
-        const File standing(QFile::decodeName(place.c_str()));
-        check(error, "make room for", standing);
-        if (type == (std::next(step) == way.end() ? fs::file_type::regular : fs::file_type::directory))
-            continue;
-        announceWrite(standing);
-        fs::remove_all(place, error);
-        check(error, "delete", standing);
-        return;
-    }
+void File::clearWayForFolderWithin(const File& area) const {
+    clearWay(*this, area, fs::file_type::directory);
 }
 
 void File::readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const {

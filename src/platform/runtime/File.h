@@ -48,7 +48,7 @@ public:
     /// Replaces a file at the destination, in one step.
     void moveTo(const File& destination) const;
     void createDirectory() const;
-    /// Does nothing when there is no such file.
+    /// Does nothing when there is no such file. A link is deleted, not what it leads to, even when that is gone.
     void deleteFile() const;
     /// Deletes the folder with everything in it; does nothing when there is none.
     void deleteDirectory() const;
@@ -56,6 +56,8 @@ public:
     /// and anything but a folder on the way to it. A link counts as standing in the way, and is deleted rather than
     /// followed, so that nothing outside `area` is touched. A path that does not lie inside `area` is refused.
     void clearWayWithin(const File& area) const;
+    /// The same for a folder at this path: there, anything but a folder stands in the way.
+    void clearWayForFolderWithin(const File& area) const;
 
     void readAsync(std::function<void(const QByteArray&)> onComplete, FailureCallback onFailure) const;
     void writeAsync(const QByteArray& bytes, Callback onComplete, FailureCallback onFailure) const;

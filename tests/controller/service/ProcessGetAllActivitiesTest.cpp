@@ -1,8 +1,12 @@
 #include "controller/service/CatalogueRig.h"
 #include "framework/utils/FileUtil.h"
+#include "support/Outside.h"
 #include "support/ScriptedService.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace dorplet {
 namespace {
@@ -27,6 +31,25 @@ QList<QJsonValue> mutantsOf(const QJsonValue& value, const QJsonValue& odd) {
         mutateAt(value.toArray(), index);
     return mutants;
 }
+
+/// Lets no file or folder be opened while it lives, as when the process has used up its handles.
+class NoHandlesLeft {
+public:
+    NoHandlesLeft() {
+        getrlimit(RLIMIT_NOFILE, &_usual);
+        // A new handle always takes the lowest number free.
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), _usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoHandlesLeft(const NoHandlesLeft&) = delete;
+    NoHandlesLeft& operator=(const NoHandlesLeft&) = delete;
+    ~NoHandlesLeft() { setrlimit(RLIMIT_NOFILE, &_usual); }
+
+private:
+    rlimit _usual;
+};
 
 struct CatalogueDownload : testing::Test {
     CatalogueDownload() {
@@ -62,6 +85,19 @@ struct CatalogueDownload : testing::Test {
         return files;
     }
     QStringList images() const { return filesIn(stored("activities-data")).keys(); }
+
+    /// Whether everything below the folder is a real folder or a picture, links not followed.
+    bool holdsOnlyPictures(const File& folder) const {
+        for (QDirIterator entry(folder.nativePath(),
+                                QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+             entry.hasNext();) {
+            const QFileInfo info = entry.nextFileInfo();
+            if (info.isSymLink() || (!info.isDir() && QImage(info.filePath()).isNull()))
+                return false;
+        }
+        return true;
+    }
 
     QTemporaryDir home;
     ScriptedService server;
@@ -106,6 +142,86 @@ TEST_F(CatalogueDownload, ANewCatalogueFetchesOnlyWhatIsNewAndPrunesTheRest) {
     ASSERT_EQ(app->download(), "success");
     EXPECT_EQ(images(), QStringList());
     EXPECT_THAT(app->progress["finalizing"], ElementsAre(1));
+}
+
+TEST_F(CatalogueDownload, ClearsWhateverStandsWhereAFolderOrAnImageGoesAndReachesNothingOutside) {
+    enum Kind { FILE, FOLDER, LINK };
+    const std::tuple<const char*, Kind, std::function<void(const QString& path, const Outside& outside)>> obstacles[] =
+        {
+            {"a file", FILE, [](const QString& path, const Outside&) { File(path).write("in the way"); }},
+            {"an empty folder", FOLDER, [](const QString& path, const Outside&) { QDir().mkpath(path); }},
+            {"a folder holding a file", FOLDER,
+             [](const QString& path, const Outside&) { File(path + "/left/over").write("left over"); }},
+            {"a link to a file outside", LINK,
+             [](const QString& path, const Outside& outside) { QFile::link(outside.path("kept"), path); }},
+            {"a link to a folder outside", LINK,
+             [](const QString& path, const Outside& outside) { QFile::link(outside.path("folder"), path); }},
+            {"a link that leads nowhere", LINK,
+             [](const QString& path, const Outside& outside) { QFile::link(outside.path("gone"), path); }},
+        };
+    const QString image = "a-step_918_578_auto.jpg";
+    const std::pair<QString, Kind> places[] = {
+        {"activities-data", FOLDER},
+        {"activities-data/icons", FOLDER},
+        {"tmp", FOLDER},
+        {"tmp/icons", FOLDER},
+        {"activities-data/" + image, FILE},
+        {"tmp/" + image, FILE},
+        {"tmp/" + image + ".part", FILE},
+    };
+
+    for (const bool isStored : {false, true}) {
+        for (const auto& [place, belongs] : places) {
+            for (const auto& [obstacle, kind, put] : obstacles) {
+                // A file where an image goes is one that is stored, or complete in the temp folder.
+                if (kind == belongs)
+                    continue;
+                SCOPED_TRACE(QString("%1 at %2%3")
+                                 .arg(obstacle, place, isStored ? " over a stored catalogue" : "")
+                                 .toStdString());
+                wipe();
+                // Over a stored catalogue that lacks the one image, which is fetched again.
+                if (isStored) {
+                    ASSERT_EQ(app->download(), "success");
+                    stored("activities-data/" + image).deleteFile();
+                }
+                const Outside outside;
+                stored(place).deleteDirectory();
+                QDir().mkpath(stored(place).parent().nativePath());
+                put(stored(place).nativePath(), outside);
+
+                ASSERT_EQ(app->download(), "success");
+                EXPECT_EQ(images().size(), 6);
+                EXPECT_TRUE(holdsOnlyPictures(stored("activities-data")));
+                EXPECT_FALSE(stored("tmp").exists());
+                EXPECT_TRUE(outside.isAsItWas());
+            }
+        }
+    }
+}
+
+TEST_F(CatalogueDownload, AFolderThatCannotBeListedFailsTheMovesAndKeepsWhatIsStored) {
+    ASSERT_EQ(app->download(), "success");
+    const Files before = filesIn(stored("activities-data"));
+    restart();
+    server.publish(8, {server.activity("a"), server.activity("b")});
+    std::optional<NoHandlesLeft> handles;
+    // From the last image in until the moves begin or fail.
+    app->get<ProcessGetAllActivitiesProgress>().add(&*app, [&](double progress, const QString& phase) {
+        if (phase == ProcessGetAllActivitiesProgress::DOWNLOADING && progress == 1)
+            handles.emplace();
+        else
+            handles.reset();
+    });
+    app->get<ProcessGetAllActivitiesFailure>().add(&*app, [&] { handles.reset(); });
+    EXPECT_THAT(app->download(), HasSubstr("Could not list"));
+    EXPECT_EQ(filesIn(stored("activities-data")), before);
+    EXPECT_FALSE(app->model().hasActivity("b"));
+
+    restart();
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(images().size(), 12);
+    EXPECT_EQ(server.requests(server.IMAGES).size(), 0);
 }
 
 TEST_F(CatalogueDownload, RefusesWhatIsNoCatalogueBeforeTouchingAnything) {
