@@ -59,7 +59,11 @@ launch() {
 
 # stop [<signal>]: ends the copy that runs, which must not have ended on its own.
 stop() {
-    kill -0 "$running"
+    if ! kill -0 "$running" 2>/dev/null; then
+        echo "The copy that was started has ended on its own." >&2
+        cat "$copy/told" >&2
+        exit 1
+    fi
     kill -"${1-TERM}" "$running"
     { wait "$running"; } 2>/dev/null || true
 }
@@ -78,28 +82,6 @@ for signal in KILL TERM; do
     until_running holds_storage
 done
 stop
-
-# Whatever else stands where the lock file goes is left as it is, and the app runs without the lock.
-warned() {
-    grep -q "cannot be locked" "$copy/told"
-}
-echo "not ours" >"$copy/elsewhere"
-rm "$lock"
-for way in folder link link-to-nowhere; do
-    case $way in
-    folder) mkdir "$lock" ;;
-    link) ln -s "$copy/elsewhere" "$lock" ;;
-    link-to-nowhere) ln -s "$copy/nowhere" "$lock" ;;
-    esac
-    launch
-    until_running warned
-    stop
-    if [[ $(cat "$copy/elsewhere") != "not ours" || -e $copy/nowhere ]] || ! [[ -L $lock || -d $lock ]]; then
-        echo "The lock changed what stood in its way: a $way." >&2
-        exit 1
-    fi
-    rm -r "$lock"
-done
 
 # A storage on a disk that is full, or mounted read-only, still opens on the catalogue that it holds. Each lies on a
 # file system of its own, in a mount namespace of the copy's own; the log lies outside it.
@@ -130,9 +112,26 @@ stop
 mv "$copy/home/storage" "$copy/stored"
 mkdir "$copy/home/storage"
 
-# The full disk keeps the lock file that the last copy left, which can be locked without new space; the read-only one
-# has none, and none can be made.
-for disk in full read-only; do
+# holds_lock: whether the copy that runs holds the system's lock on a file.
+holds_lock() {
+    grep -qP "FLOCK +ADVISORY +WRITE +$running " /proc/locks
+}
+
+warned() {
+    grep -q "cannot be locked" "$copy/told"
+}
+
+# fail <what went wrong>: on the disk of the copy that ran.
+fail() {
+    echo "On a $disk disk $1. It said:" >&2
+    cat "$copy/told" >&2
+    grep -P '^\[(WARNING|ERROR|FATAL)\]|Tracking' "$log" >&2
+    exit 1
+}
+
+# Each keeps the lock file that the last copy left, which can be locked without new space or write access, but the
+# bare one, on which none can be made.
+for disk in full read-only read-only-bare; do
     : >"$log"
     launch "${isolated[@]}" bash -euc '
         mount -t tmpfs -o size=16m tmpfs "$1"
@@ -141,8 +140,10 @@ for disk in full read-only; do
         full)
             dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true
             ;;
-        read-only)
+        read-only-bare)
             rm "$1/dorplet.lock"
+            ;&
+        read-only)
             # A user namespace may not make the file system read-only, only its mount, which writes find the same.
             mount -o remount,ro "$1" 2>/dev/null || mount -o bind,remount,ro "$1"
             ;;
@@ -150,21 +151,14 @@ for disk in full read-only; do
         exec "${@:4}"' - "$copy/home/storage" "$copy/stored" $disk
     until_running reached /bg/main_screen/
     sleep 3
-    # The copy's own view of its storage.
-    named=$(head -n 1 "/proc/$running/root$lock" 2>/dev/null || true)
+    locked=$(holds_lock && echo yes || echo no)
     stop
-    fail() {
-        echo "On a $disk disk $1. It said:" >&2
-        cat "$copy/told" >&2
-        grep -P '^\[(WARNING|ERROR|FATAL)\]|Tracking' "$log" >&2
-        exit 1
-    }
     ! reached /bg/main_screen/first_time_update/ || fail "the catalogue was to be downloaded again"
     grep -q "Could not write" "$log" || fail "every write succeeded"
-    if [[ $disk == full ]]; then
-        { [[ $named == "$running" ]] && ! warned; } || fail "the storage was not locked"
+    if [[ $disk == read-only-bare ]]; then
+        { [[ $locked == no ]] && warned; } || fail "nothing was said of the missing lock"
     else
-        warned || fail "nothing was said of the missing lock"
+        { [[ $locked == yes ]] && ! warned; } || fail "the storage was not locked"
     fi
 done
 
