@@ -25,6 +25,16 @@ namespace {
 using namespace std::chrono_literals;
 using Reply = TestServer::Reply;
 
+/// Saves a photo from the activity's screen, and waits until the camera has closed.
+void takePhoto(Journey& app) {
+    app.jumpTo(SecId::CAMERA);
+    for (const char* button : {"SPR_btn_green_big", "btn_yes"}) {
+        app.tap(app.clip(button));
+        app.wait(0.1);
+    }
+    app.wait(2.5);
+}
+
 /// Something that the app does with its files, and what must hold however that was cut short.
 class Errand {
 public:
@@ -97,14 +107,8 @@ public:
 
     void run(Journey& app, const Announce& announce) const override {
         app.get<PhotoServiceOnUpdate>().add(&app, [announce](const QStringList& ids) { announce(ids.last()); });
-        for (int photo = 0; photo < 2; ++photo) {
-            app.jumpTo(SecId::CAMERA);
-            for (const char* button : {"SPR_btn_green_big", "btn_yes"}) {
-                app.tap(app.clip(button));
-                app.wait(0.1);
-            }
-            app.wait(2.5);
-        }
+        for (int photo = 0; photo < 2; ++photo)
+            takePhoto(app);
         app.restart();
         app.wait(1);
     }
@@ -258,6 +262,48 @@ TEST_P(Interruption, ByAKillAtAnyMomentIsMadeGood) {
                      [](const auto& request) { return Reply::with(ScriptedService::imageAt(request.path)); });
         expectRecovery(home, output.filter("saved ").replaceInStrings("saved ", ""));
     }
+}
+
+/// A tablet whose disk has filled up since the catalogue was stored, or whose storage is now mounted read-only: every
+/// write fails from the first one on. The child still reaches the stored activities, and nothing is lost.
+TEST(UnwritableDisk, LeavesTheStoredCatalogueWithinReachAndLosesNothing) {
+    ScriptedService server;
+    server.publish(7, {server.activity("a"), server.activity("b")});
+    const QTemporaryDir home;
+    const QString camera = writePicture(File(home.path()).resolvePath("card.png"), testCard({320, 240}));
+    File(home.path()).resolvePath("documents/dorplet_zov").createDirectory();
+    const Journey::Setup setup{
+        .screen = {480, 320}, .service = server.url(), .analyticsId = "UA-1", .camera = camera, .home = home.path()};
+    {
+        Journey app(setup);
+        app.toMainScreen();
+        app.jumpToActivity("a");
+        // Its thumbnail is made at the next start.
+        takePhoto(app);
+    }
+
+    {
+        const WriteInterceptor disk([](const File&) { throw IoError("Read-only file system"); });
+        Journey app(setup);
+        app.toMainScreen();
+        EXPECT_EQ(app.get<ActivityModel>().getAllActivities().size(), 2u);
+        app.jumpToActivity("b");
+        EXPECT_EQ(app.state(), app.activityState());
+        takePhoto(app);
+        app.jumpToActivity("a");
+        EXPECT_EQ(app.state(), app.activityState());
+        EXPECT_THAT(app.get<PhotoService>().ids(), testing::SizeIs(1));
+        // The photo, its thumbnail and the catalogue's timestamp; the user data and the log keep quiet.
+        EXPECT_EQ(app.problems().size(), 3);
+        for (const QString& problem : app.problems())
+            EXPECT_TRUE(problem.contains("Read-only file system")) << qPrintable(problem);
+    }
+
+    Journey app(setup);
+    app.toMainScreen();
+    EXPECT_EQ(app.get<ActivityModel>().getAllActivities().size(), 2u);
+    EXPECT_THAT(app.get<PhotoService>().thumbs(), testing::SizeIs(1));
+    EXPECT_THAT(app.problems(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, Interruption,
