@@ -48,6 +48,14 @@ bool isSuccess(int status) {
     return status / 100 == 2;
 }
 
+/// Qt leaves the detail after the colon empty at times, as in "Decompression failed: ".
+QString errorText(const QNetworkReply& reply) {
+    QString text = reply.errorString().trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 HttpStream::HttpStream() = default;
@@ -74,6 +82,8 @@ void HttpStream::load(const HttpRequest& request) {
         QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener, [this] { watchForStall(); });
     QObject::connect(_reply, &QNetworkReply::metaDataChanged, &_listener, [this] { watchForStall(); });
     QObject::connect(_reply, &QNetworkReply::readyRead, &_listener, [this] { readBody(); });
+    // Some errors never lead to `finished`: a body that Qt refuses to unpack, for one.
+    QObject::connect(_reply, &QNetworkReply::errorOccurred, &_listener, [this] { finish(); });
     QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(); });
     watchForStall();
 }
@@ -100,7 +110,7 @@ void HttpStream::readBody() {
     _bytesTotal = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     const Watch alive = watch();
     const QByteArray chunk = _reply->readAll();
-    // Reading unpacks a compressed body, which can end the exchange on the spot.
+    // Should Qt report an error from inside the read, the exchange has ended.
     if (alive.expired() || !_reply)
         return;
     _bytesLoaded += chunk.size();
@@ -114,7 +124,7 @@ void HttpStream::finish() {
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));
     if (_reply->error() != QNetworkReply::NoError)
-        return fail(_reply->errorString());
+        return fail(errorText(*_reply));
     if (status() == 0)
         return fail("The answer was not HTTP");
     close();

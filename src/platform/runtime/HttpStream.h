@@ -13,7 +13,7 @@ namespace dorplet {
 /// inside `load`. A listener may close, reload or destroy the stream.
 ///
 /// Only http and https are spoken, across redirects too, and TLS is verified. A status outside 2xx, a body shorter than
-/// announced and a silence of `STALL_LIMIT` are failures.
+/// announced, any error that Qt reports, and a silence of `STALL_LIMIT` are failures.
 ///
 /// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
 /// than `READ_BUFFER_SIZE`.

@@ -1,5 +1,6 @@
 #include "platform/runtime/HttpStream.h"
 
+#include "support/Gzip.h"
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
@@ -150,6 +151,7 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), ""},
         {Reply::raw(""), "closed"},
         {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), ""},
+        {Reply::with(gzippedZeros(1024), 200, "Content-Encoding: gzip\r\n"), "Decompression failed"},
         {Reply::redirectTo(secret.url().toString()), ""},
         {Reply::redirectTo("data:,secret"), ""},
         {Reply::redirectTo("/x"), ""},
@@ -158,7 +160,7 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         server.serve("/", reply);
         EXPECT_THAT(fetch({server.url("x")}),
                     AllOf(testing::StartsWith("failed: "), HasSubstr(reason), HasSubstr("127.0.0.1")))
-            << reply.bytes.toStdString();
+            << reply.bytes.left(100).toStdString();
         EXPECT_FALSE(body.contains("secret"));
     }
     for (const QString& address : {secret.url().toString(), QString("data:,secret"), QString("no address")})
