@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-    libcpp-httplib-dev libgtest-dev libgmock-dev espeak-ng ffmpeg
+    libcpp-httplib-dev libgtest-dev libgmock-dev zlib1g-dev espeak-ng ffmpeg
     fonts-comfortaa fonts-crosextra-carlito fonts-sil-andika fonts-noto-cjk
 )
 TEST_PACKAGES=(xvfb xauth xdotool libgl1-mesa-dri curl)

@@ -45,27 +45,35 @@ struct CatalogueJourney : testing::Test {
 
     bool isBooting() { return app->state() == "/"; }
 
-    /// Sends each held answer a byte a second while the boot lasts, and tells how many seconds passed.
-    int trickleDuringBoot() {
+    /// Sends each held answer `perSecond` more bytes every second while `lasting` holds, for at most `limit`
+    /// milliseconds, and tells how many seconds passed.
+    int trickle(qsizetype perSecond, const std::function<bool()>& lasting, double limit = 100'000) {
         app->clock().setWaitsForOutside(false);
+        // The pictures are fetched without a line of their own.
         const auto reachedServer = [&] {
             const auto made = std::ranges::count_if(
                 app->messages(), [](const QString& message) { return message.startsWith("Created request"); });
-            return made > 0 && server.requests().size() == made;
+            return made > 0 && server.requests().size() >= made;
         };
         if (!app->clock().waitUntil(reachedServer))
             throw Error("The boot made no call.");
         const double start = app->clock().now();
         const QueueStatsMonitor& calls = app->get<ActivityService>().statsMonitor();
-        while (isBooting() && app->clock().now() < start + 100'000) {
+        while (lasting() && app->clock().now() < start + limit) {
             app->clock().waitUntil(reachedServer);
             const qint64 received = calls.stats().bytesLoaded;
-            server.release(1);
-            app->clock().waitUntil([&] { return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received; });
+            server.release(perSecond);
+            app->clock().waitUntil([&] {
+                return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received || server.numHeld() == 0;
+            });
             app->wait(1);
         }
         app->clock().setWaitsForOutside(true);
         return static_cast<int>((app->clock().now() - start) / 1000);
+    }
+
+    int trickleDuringBoot() {
+        return trickle(1, [&] { return isBooting(); });
     }
 
     /// The ids in the model, once the main screen is reached.
@@ -222,6 +230,30 @@ TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswe
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(1, 1));
     EXPECT_EQ(numImages(), 6);
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
+}
+
+TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTakes) {
+    // A few hundred activities, at 128 kbit/s.
+    QJsonArray activities;
+    for (int number = 0; number < 300; ++number) {
+        QJsonObject entry = server.activity("a");
+        entry["id"] = QString("a%1").arg(number);
+        entry["learning"] = QJsonArray{QString(7000, u'x')};
+        activities.append(entry);
+    }
+    server.publish(7, activities);
+    const Reply catalogue = server.success(QJsonObject{{"timestamp", 7}, {"activities", activities}});
+    const qsizetype size = catalogue.bytes.size() - catalogue.bytes.indexOf("\r\n\r\n") - 4;
+    server.serve(server.CATALOGUE_CALL, catalogue.holdingBack(size));
+    constexpr qsizetype PER_SECOND = 16 << 10;
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url(), .boots = false});
+    const auto downloading = [&] { return !app->get<ActivityModel>().hasData(); };
+    EXPECT_GE(trickle(PER_SECOND, downloading, 300'000), size / PER_SECOND);
+
+    EXPECT_GE(size, 2 << 20);
+    EXPECT_EQ(app->get<ActivityModel>().getAllActivities().size(), 300);
+    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 1);
+    EXPECT_EQ(numImages(), 6);
 }
 
 TEST_F(CatalogueJourney, AServiceThatTricklesHoldsTheLaunchImageOnlyForTheDeadlinesOfTheBootsCalls) {

@@ -7,6 +7,7 @@
 #include "model/ids/UserDataId.h"
 #include "platform/display/TimelineClip.h"
 #include "signals/view/MakerScreenIntroSignal.h"
+#include "support/Gzip.h"
 #include "support/Journey.h"
 #include "support/ScriptedService.h"
 #include "support/TestServer.h"
@@ -161,6 +162,19 @@ TEST(Launch, EachTryIsSeenToBeMadeAndTheAttemptsAreSpacedOut) {
         app.wait(0.5);
         app.screenshot(QString("retry-%1-failed-again").arg(standing));
     }
+}
+
+TEST(Launch, ACatalogueThatWouldUnpackToAGigabyteFailsEachTryAtOnce) {
+    ScriptedService server;
+    server.serve(server.CATALOGUE_CALL, TestServer::Reply::with(gzippedZeros(1024), 200, "Content-Encoding: gzip\r\n"));
+    Journey app({.service = server.url()});
+    app.waitFor(SecId::FIRST_TIME_DOWNLOAD);
+    const double entered = app.clock().now();
+    const TextField& error = waitForText(app, "Oh no!");
+    // As without a network: four series of three attempts, a second and then two seconds apart.
+    EXPECT_LT(app.clock().now() - entered, 4 * 3'000 + 1'000);
+    EXPECT_THAT(error.text().toStdString(), HasSubstr("Decompression failed"));
+    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 12);
 }
 
 TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheNextStart) {

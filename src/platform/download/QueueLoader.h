@@ -16,8 +16,9 @@ public:
     static inline const QString RETRIES = "RETRIES";
     /// When true, "ck=" and the current time are added to the address.
     static inline const QString PREVENT_CACHE = "PREVENT_CACHE";
-    /// Milliseconds from `start` within which the loader has loaded, or else fails whatever its attempts have come to:
-    /// a service that trickles its answer holds nobody for longer. A minute unless set.
+    /// Milliseconds from `start` within which the loader has loaded, or else fails whatever its attempts have come to.
+    /// None unless set: each attempt has only to keep up the pace that `HttpStream` asks for, so a slow link gets there
+    /// however long it takes, and a service that drips fails every attempt within `HttpStream::STALL_LIMIT`.
     static inline const QString DEADLINE = "DEADLINE";
 
     virtual ~QueueLoader() = default;

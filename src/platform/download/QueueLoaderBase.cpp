@@ -11,14 +11,11 @@ constexpr int DEFAULT_ATTEMPTS = 3;
 /// Milliseconds before the second attempt; each later one waits twice as long as the one before, so that a link that
 /// drops out for a moment has time to come back.
 constexpr double FIRST_PAUSE = 1000;
-constexpr double DEFAULT_DEADLINE = 60'000;
 } // namespace
 
 QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
     : _request(std::move(request)), _type(std::move(type)),
-      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS},
-                                                                {PREVENT_CACHE, false},
-                                                                {DEADLINE, DEFAULT_DEADLINE}} {}
+      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS}, {PREVENT_CACHE, false}} {}
 
 void QueueLoaderBase::setParam(const QString& name, const QVariant& value) {
     _params[name] = value;
@@ -92,6 +89,8 @@ void QueueLoaderBase::endAttempt() {
 }
 
 void QueueLoaderBase::armDeadline() {
+    if (!_params.contains(DEADLINE))
+        return;
     const double deadline = _params.value(DEADLINE).toDouble();
     _deadline.once(std::max(0.0, _startedAt + deadline - Scheduler::current().now()), [this, deadline] {
         endAttempt();

@@ -48,6 +48,14 @@ bool isSuccess(int status) {
     return status / 100 == 2;
 }
 
+/// Qt leaves the detail after the colon empty at times, as in "Decompression failed: ".
+QString errorText(const QNetworkReply& reply) {
+    QString text = reply.errorString().trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 HttpStream::HttpStream() = default;
@@ -59,7 +67,8 @@ HttpStream::~HttpStream() {
 void HttpStream::load(const HttpRequest& request) {
     close();
     _target = request.target();
-    _bytesLoaded = _bytesTotal = 0;
+    _bytesLoaded = _bytesTotal = _bytesSent = 0;
+    _hasHead = false;
     if (!isWebAddress(_target)) {
         _timer.once(0, [this] { fail("Not an http or https address"); });
         return;
@@ -70,12 +79,16 @@ void HttpStream::load(const HttpRequest& request) {
     _awaiting = Scheduler::current().awaitOutside();
     _reply = send(seat.manager, _target, request);
     _reply->setReadBufferSize(READ_BUFFER_SIZE);
-    if (request.method != "GET")
-        QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener, [this] { watchForStall(); });
-    QObject::connect(_reply, &QNetworkReply::metaDataChanged, &_listener, [this] { watchForStall(); });
+    _isSending = request.method != "GET";
+    if (_isSending)
+        QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener,
+                         [this](qint64 bytesSent, qint64 bytesTotal) { sent(bytesSent, bytesTotal); });
+    QObject::connect(_reply, &QNetworkReply::metaDataChanged, &_listener, [this] { headArrived(); });
     QObject::connect(_reply, &QNetworkReply::readyRead, &_listener, [this] { readBody(); });
+    // Some errors never lead to `finished`: a body that Qt refuses to unpack, for one.
+    QObject::connect(_reply, &QNetworkReply::errorOccurred, &_listener, [this] { finish(); });
     QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(); });
-    watchForStall();
+    openWindow();
 }
 
 void HttpStream::close() {
@@ -89,21 +102,53 @@ void HttpStream::close() {
     }
 }
 
-void HttpStream::watchForStall() {
-    _timer.once(STALL_LIMIT, [this] { fail(QString("No answer for %1 seconds").arg(STALL_LIMIT / 1000)); });
+void HttpStream::openWindow() {
+    _bytesInWindow = 0;
+    _timer.once(STALL_LIMIT, [this] { failForPace(); });
+}
+
+void HttpStream::count(qint64 bytes) {
+    _bytesInWindow += bytes;
+    if (_bytesInWindow >= PACE_FLOOR)
+        openWindow();
+}
+
+void HttpStream::sent(qint64 bytesSent, qint64 bytesTotal) {
+    // A redirect sends the request again from its start.
+    count(std::max<qint64>(0, bytesSent - std::exchange(_bytesSent, bytesSent)));
+    if (_isSending && bytesSent == bytesTotal) {
+        // The wait for the answer begins.
+        _isSending = false;
+        openWindow();
+    }
+}
+
+void HttpStream::headArrived() {
+    _isSending = false;
+    // Each redirect brings a head of its own, and one that comes late after another gets no more time.
+    if (!std::exchange(_hasHead, true))
+        openWindow();
+}
+
+void HttpStream::failForPace() {
+    const double seconds = STALL_LIMIT / 1000;
+    if (_bytesInWindow == 0)
+        return fail(QString("No answer for %1 seconds").arg(seconds));
+    const QString what = _isSending ? "went out" : "came";
+    fail(QString("Less than %1 kB %2 in %3 seconds").arg(PACE_FLOOR / 1024).arg(what).arg(seconds));
 }
 
 void HttpStream::readBody() {
     if (!isSuccess(status()))
         return finish();
-    watchForStall();
     _bytesTotal = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     const Watch alive = watch();
     const QByteArray chunk = _reply->readAll();
-    // Reading unpacks a compressed body, which can end the exchange on the spot.
+    // Should Qt report an error from inside the read, the exchange has ended.
     if (alive.expired() || !_reply)
         return;
     _bytesLoaded += chunk.size();
+    count(chunk.size());
     received.dispatch(chunk);
 }
 
@@ -114,7 +159,7 @@ void HttpStream::finish() {
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));
     if (_reply->error() != QNetworkReply::NoError)
-        return fail(_reply->errorString());
+        return fail(errorText(*_reply));
     if (status() == 0)
         return fail("The answer was not HTTP");
     close();

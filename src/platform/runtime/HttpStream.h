@@ -13,14 +13,20 @@ namespace dorplet {
 /// inside `load`. A listener may close, reload or destroy the stream.
 ///
 /// Only http and https are spoken, across redirects too, and TLS is verified. A status outside 2xx, a body shorter than
-/// announced and a silence of `STALL_LIMIT` are failures.
+/// announced, any error that Qt reports, and a pace below `PACE_FLOOR` are failures.
 ///
 /// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
 /// than `READ_BUFFER_SIZE`.
 class HttpStream : public Trackable {
 public:
-    /// In milliseconds.
+    /// In milliseconds: the span within which the first head of the answer has to come once the request is sent, and
+    /// after that each next `PACE_FLOOR` bytes.
     static constexpr double STALL_LIMIT = 10'000;
+    /// Bytes, sent or received: 4 kB in 10 seconds is 3.2 kbit/s, a tenth of what a weak mobile link carries either
+    /// way, so a slow link stays well above it even through a pause of a few seconds, while a service that lets a byte
+    /// drip now and then falls below it within `STALL_LIMIT`. A whole small answer ends before it is due, and never has
+    /// to meet it.
+    static constexpr qint64 PACE_FLOOR = 4 * 1024;
     static constexpr qint64 READ_BUFFER_SIZE = 256 * 1024;
 
     HttpStream();
@@ -39,7 +45,12 @@ public:
     TypedSignal<QString> failed;
 
 private:
-    void watchForStall();
+    /// Gives the exchange `STALL_LIMIT` for the next `PACE_FLOOR` bytes.
+    void openWindow();
+    void count(qint64 bytes);
+    void sent(qint64 bytesSent, qint64 bytesTotal);
+    void headArrived();
+    void failForPace();
     void readBody();
     void finish();
     int status() const;
@@ -55,6 +66,10 @@ private:
     Timer _timer;
     qint64 _bytesLoaded = 0;
     qint64 _bytesTotal = 0;
+    qint64 _bytesSent = 0;
+    bool _isSending = false;
+    bool _hasHead = false;
+    qint64 _bytesInWindow = 0;
 };
 
 } // namespace dorplet

@@ -29,6 +29,24 @@ struct AssetQueueTest : testing::Test, Trackable {
         sandbox.clock.advance(10'000);
     }
 
+    /// Sends `perSecond` more bytes of the held replies each second until the loader is done. The replies send their
+    /// first byte with the head. Time moves on only once the bytes have come in, or the attempt has ended.
+    void feed(const QueueLoader& loader, qsizetype perSecond) {
+        sandbox.clock.setWaitsForOutside(false);
+        const auto loading = [&] { return loader.status() == QueueLoader::Status::Loading; };
+        while (loading()) {
+            ASSERT_TRUE(sandbox.clock.waitUntil([&] { return !loading() || loader.stats().bytesLoaded > 0; }));
+            sandbox.clock.advance(1000);
+            const QueueLoadStats before = loader.stats();
+            server.release(perSecond);
+            const bool isLast = before.bytesLoaded + perSecond >= before.bytesTotal;
+            ASSERT_TRUE(sandbox.clock.waitUntil([&] {
+                const bool attemptEnded = server.numHeld() == 0 && !isLast;
+                return !loading() || loader.stats().bytesLoaded >= before.bytesLoaded + perSecond || attemptEnded;
+            }));
+        }
+    }
+
     Sandbox sandbox;
     TestServer server;
     AssetQueue queue{10};
@@ -76,33 +94,42 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
 }
 
-TEST_F(AssetQueueTest, AnAnswerThatTricklesFailsAtTheLoadersDeadline) {
-    sandbox.clock.setWaitsForOutside(false);
-    const QByteArray body(100, 'x');
-    server.serve("/", Reply::with(body).holdingBack(body.size()));
-    const auto usual = add({server.url("usual")});
-    const auto quick = add({server.url("quick")});
-    QStringList failures;
-    queue.onError.add(this, [&](const QString& reason) {
-        failures << QString("%1 s: %2").arg(sandbox.clock.now() / 1000).arg(reason);
-    });
-    queue.start();
-    quick->setParam(QueueLoader::DEADLINE, 10'000);
-    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 2; }));
+TEST_F(AssetQueueTest, ASlowLinkGetsThereWhileADripFailsEachAttemptAndADeadlineWhenSetEndsThemAll) {
+    struct Transfer {
+        qsizetype size;
+        qsizetype perSecond;
+        std::optional<double> deadline;
+        const char* outcome;
+        int attempts;
+    };
+    const Transfer transfers[] = {
+        {2 << 20, 16 << 10, {}, "128 s: loaded", 1},
+        {100, 1, {}, "33 s: Less than 4 kB came in 10 seconds", 3},
+        {100, 1, 15'000, "15 s: No whole answer within 15 seconds", 2},
+    };
+    for (const auto& [size, perSecond, deadline, expected, attempts] : transfers) {
+        const QByteArray body(size, 'x');
+        server.serve("/", Reply::with(body).holdingBack(size - 1));
+        server.forgetRequests();
+        BinaryQueueLoader loader({server.url("x")});
+        QString outcome;
+        const double start = sandbox.clock.now();
+        const auto end = [&](const QString& how) {
+            outcome = QString("%1 s: %2").arg((sandbox.clock.now() - start) / 1000).arg(how);
+        };
+        loader.onComplete.add(this, [&] { end("loaded"); });
+        loader.onError.add(this, end);
+        loader.start();
+        if (deadline)
+            loader.setParam(QueueLoader::DEADLINE, *deadline);
+        feed(loader, perSecond);
 
-    // A byte a second never meets the silence limit.
-    for (int second = 1; failures.size() < 2 && second < body.size(); ++second) {
-        server.release(1);
-        ASSERT_TRUE(sandbox.clock.waitUntil([&] {
-            return std::ranges::all_of(std::array{usual, quick}, [&](const auto& loader) {
-                return loader->status() != QueueLoader::Status::Loading || loader->stats().bytesLoaded == second;
-            });
-        }));
-        sandbox.clock.advance(1000);
+        EXPECT_THAT(outcome.toStdString(), testing::StartsWith(expected));
+        EXPECT_EQ(server.requests().size(), attempts);
+        if (loader.status() == QueueLoader::Status::Loaded) {
+            EXPECT_EQ(loader.bytes(), body);
+        }
     }
-    EXPECT_EQ(failures, (QStringList{"10 s: No whole answer within 10 seconds (" + server.url("quick") + ")",
-                                     "60 s: No whole answer within 60 seconds (" + server.url("usual") + ")"}));
-    EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(AssetQueueTest, LoadsPicturesFromFiles) {

@@ -1,5 +1,6 @@
 #include "platform/runtime/HttpStream.h"
 
+#include "support/Gzip.h"
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
@@ -98,8 +99,13 @@ using testing::HasSubstr;
 struct HttpStreamTest : testing::Test, Trackable {
     HttpStreamTest() {
         stream->received.add(this, [this](const QByteArray& chunk) { body += chunk; });
-        stream->completed.add(this, [this] { outcome += "completed"; });
-        stream->failed.add(this, [this](const QString& reason) { outcome += "failed: " + reason.toStdString(); });
+        stream->completed.add(this, [this] { end("completed"); });
+        stream->failed.add(this, [this](const QString& reason) { end("failed: " + reason.toStdString()); });
+    }
+
+    void end(const std::string& how) {
+        outcome += how;
+        endedAt = sandbox.clock.now();
     }
 
     std::string fetch(const HttpRequest& request) {
@@ -116,6 +122,7 @@ struct HttpStreamTest : testing::Test, Trackable {
     std::unique_ptr<HttpStream> stream = std::make_unique<HttpStream>();
     QByteArray body;
     std::string outcome;
+    double endedAt = 0;
 };
 
 TEST_F(HttpStreamTest, SendsVariablesInTheQueryOrAsAForm) {
@@ -150,6 +157,7 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), ""},
         {Reply::raw(""), "closed"},
         {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), ""},
+        {Reply::with(gzippedZeros(1024), 200, "Content-Encoding: gzip\r\n"), "Decompression failed"},
         {Reply::redirectTo(secret.url().toString()), ""},
         {Reply::redirectTo("data:,secret"), ""},
         {Reply::redirectTo("/x"), ""},
@@ -158,7 +166,7 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         server.serve("/", reply);
         EXPECT_THAT(fetch({server.url("x")}),
                     AllOf(testing::StartsWith("failed: "), HasSubstr(reason), HasSubstr("127.0.0.1")))
-            << reply.bytes.toStdString();
+            << reply.bytes.left(100).toStdString();
         EXPECT_FALSE(body.contains("secret"));
     }
     for (const QString& address : {secret.url().toString(), QString("data:,secret"), QString("no address")})
@@ -167,21 +175,74 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
     EXPECT_THAT(fetch({server.url()}), HasSubstr("failed: Connection refused"));
 }
 
-TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAByte) {
+TEST_F(HttpStreamTest, AnAnswerKeepsUpFourKilobytesInTenSecondsHoweverLongItTakes) {
+    struct Pace {
+        const char* what;
+        /// Of the body, whose first byte comes with the head.
+        qsizetype size;
+        /// Milliseconds to wait and the bytes to send then, the last pair over and over until the body is sent.
+        QList<std::pair<double, qsizetype>> steps;
+        std::string outcome;
+        double seconds;
+    };
+    constexpr qsizetype KB = 1024;
+    const std::string slow = "failed: Less than 4 kB came in 10 seconds";
+    const Pace paces[] = {
+        {"a small answer at once", 3, {{0, 2}}, "completed", 0},
+        {"a small answer that ends 9 s later", 300, {{9000, 299}}, "completed", 9},
+        {"2 MB at 16 kB/s", 2048 * KB, {{1000, 16 * KB}}, "completed", 128},
+        {"16 kB/s with a pause of 9 s", 64 * KB, {{1000, 16 * KB}, {9000, 16 * KB}, {1000, 16 * KB}}, "completed", 12},
+        {"4 kB every 9.9 s", 40 * KB, {{9900, 4 * KB}}, "completed", 99},
+        {"409 bytes a second", 40 * KB, {{1000, 409}}, slow, 10},
+        {"a byte a second", 100, {{1000, 1}}, slow, 10},
+        {"4 kB after 5 s, then a byte a second", 4 * KB + 100, {{5000, 4 * KB}, {1000, 1}}, slow, 15},
+    };
     sandbox.clock.setWaitsForOutside(false);
-    server.serve("/", Reply::with("abc").holdingBack(2));
-    stream->load({server.url()});
-    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return body == "a"; }));
-    EXPECT_EQ(stream->bytesTotal(), 3);
+    for (const auto& [what, size, steps, expected, seconds] : paces) {
+        SCOPED_TRACE(what);
+        server.serve("/", Reply::with(QByteArray(size, 'x')).holdingBack(size - 1));
+        outcome.clear();
+        body.clear();
+        const double start = sandbox.clock.now();
+        stream->load({server.url()});
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return !body.isEmpty(); }));
+        for (qsizetype step = 0, sent = 1; outcome.empty() && sent < size; ++step) {
+            const auto [wait, count] = steps[std::min(step, steps.size() - 1)];
+            sandbox.clock.advance(wait);
+            sent = std::min(sent + count, size);
+            server.release(count);
+            // The last bytes bring the end.
+            ASSERT_TRUE(
+                sandbox.clock.waitUntil([&] { return !outcome.empty() || (body.size() == sent && sent < size); }));
+        }
+        EXPECT_THAT(outcome, testing::StartsWith(expected));
+        EXPECT_EQ((endedAt - start) / 1000, seconds);
+    }
+}
 
-    sandbox.clock.advance(9'000);
-    server.release(1);
-    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return body == "ab"; }));
+TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAnAnswer) {
+    sandbox.clock.setWaitsForOutside(false);
+    server.serve("/", Reply::with("abc").held());
+    stream->load({server.url()});
+    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 1; }));
     sandbox.clock.advance(9'999);
     EXPECT_EQ(outcome, "");
     sandbox.clock.advance(1);
     EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
     EXPECT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 0; })) << "the connection stays open";
+}
+
+TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
+    sandbox.clock.setWaitsForOutside(false);
+    server.serve("/", Reply::redirectTo("/again").held());
+    stream->load({server.url()});
+    for (int hop = 1; outcome.empty() && hop <= 5; ++hop) {
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.requests().size() == hop && server.numHeld() == 1; }));
+        sandbox.clock.advance(9'000);
+        server.release();
+    }
+    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
+    EXPECT_EQ(endedAt, 19'000);
 }
 
 TEST(HttpStreamMemory, ReadsABodyNoFasterThanItIsTakenSoThatAnySizeTakesLittleMemory) {
