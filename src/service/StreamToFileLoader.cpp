@@ -1,30 +1,18 @@
 #include "service/StreamToFileLoader.h"
 
+#include "service/PictureEnd.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace dorplet {
 
 namespace {
 
-constexpr qsizetype SIGNATURE_SIZE = 8;
-constexpr qsizetype END_SIZE = 12;
-
-/// The bytes that open a format, and those that close it.
-struct PictureFormat {
-    QByteArrayView signature;
-    QByteArrayView end;
-};
-
-/// A PNG ends in its empty IEND chunk, CRC included; a JPEG in its end-of-image marker; a GIF in its trailer.
-constexpr PictureFormat FORMATS[] = {
-    {"\x89PNG\r\n\x1a\n", QByteArrayView("\0\0\0\0IEND\xae\x42\x60\x82", END_SIZE)},
-    {"\xff\xd8\xff", "\xff\xd9"},
-    {"GIF8", ";"},
-};
-
-/// Bodies of other formats cannot be told apart from their beginnings, and count as whole.
-bool endsWhole(const QByteArray& head, const QByteArray& tail) {
-    return std::ranges::all_of(FORMATS, [&](const PictureFormat& format) {
-        return !head.startsWith(format.signature) || tail.endsWith(format.end);
-    });
+QByteArray digestOf(QIODevice& body) {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(&body);
+    return digest.result();
 }
 
 } // namespace
@@ -40,8 +28,7 @@ void StreamToFileLoader::destroy() {
 }
 
 void StreamToFileLoader::beginAttempt() {
-    _head.clear();
-    _tail.clear();
+    _unfinishedBefore = std::exchange(_unfinished, {});
     _partial.reset();
     _partial.emplace(partialFile(_file));
     openStream();
@@ -50,20 +37,33 @@ void StreamToFileLoader::beginAttempt() {
 void StreamToFileLoader::receive(const QByteArray& chunk) {
     _partial->append(chunk);
     _bytes = chunk;
-    if (_head.size() < SIGNATURE_SIZE)
-        _head += chunk.first(std::min(chunk.size(), SIGNATURE_SIZE - _head.size()));
-    _tail = (_tail + chunk.last(std::min(chunk.size(), END_SIZE))).right(END_SIZE);
 }
 
 void StreamToFileLoader::finishAttempt() {
     if (stats().bytesLoaded == 0)
         throw Error("The answer was empty (" + request().url + ")");
-    if (!endsWhole(_head, _tail))
-        throw Error("The picture was cut short (" + request().url + ")");
     _partial.reset();
-    partialFile(_file).moveTo(_file);
+    const File partial = partialFile(_file);
+    if (!isWhole(partial))
+        throw Error("The picture was cut short (" + request().url + ")");
+    partial.moveTo(_file);
     // A queue keeps its finished loaders, which together would hold most of the download in memory.
     _bytes.clear();
+}
+
+bool StreamToFileLoader::isWhole(const File& partial) {
+    // A compressed body counts the bytes it unpacks to, which are seldom as many as were announced for it.
+    if (const QueueLoadStats loaded = stats(); loaded.bytesTotal > 0 && loaded.bytesLoaded == loaded.bytesTotal)
+        return true;
+    QFile body(partial.nativePath());
+    if (!body.open(QIODevice::ReadOnly))
+        throw IoError("Could not read " + partial.nativePath() + ": " + body.errorString());
+    if (holdsWholePicture(body))
+        return true;
+    body.seek(0);
+    _unfinished = digestOf(body);
+    // The same bytes twice in a row are what the service holds.
+    return _unfinished == _unfinishedBefore;
 }
 
 } // namespace dorplet

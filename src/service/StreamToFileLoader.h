@@ -6,8 +6,12 @@
 namespace dorplet {
 
 /// Writes a reply's body to disk as it arrives. The file gets its name only when the body is whole and not empty;
-/// until then the bytes go to its `partialFile`. A body that opens as a PNG, a JPEG or a GIF is whole only when it ends
-/// as one, since a connection cut between two chunks can pass for the body's end.
+/// until then the bytes go to its `partialFile`.
+///
+/// A body that met the length its reply announced is whole as the service sent it, whatever it holds. Without a length,
+/// a connection cut between two chunks can pass for the body's end, so a body that opens as a PNG, a JPEG or a GIF is
+/// whole only when its picture reaches its end (`holdsWholePicture`), or when the attempt before brought exactly the
+/// same bytes: that is what the service holds.
 class StreamToFileLoader final : public QueueLoaderBase {
 public:
     static constexpr auto PARTIAL_SUFFIX = ".part";
@@ -24,13 +28,15 @@ private:
     void beginAttempt() override;
     void receive(const QByteArray& chunk) override;
     void finishAttempt() override;
+    /// Remembers a body that is not, to know it when it comes again.
+    bool isWhole(const File& partial);
 
     File _file;
     std::optional<FileAppender> _partial;
     QByteArray _bytes;
-    /// The first and the last bytes of the body, as many as it takes to tell its format and whether it ends as such.
-    QByteArray _head;
-    QByteArray _tail;
+    /// Digests of the bodies of this attempt and of the one before, when their pictures did not reach their ends.
+    QByteArray _unfinished;
+    QByteArray _unfinishedBefore;
 };
 
 } // namespace dorplet

@@ -5,12 +5,14 @@
 #include "model/ids/UserDataId.h"
 #include "service/ActivityService.h"
 #include "support/Journey.h"
+#include "support/Pictures.h"
 #include "support/ScriptedService.h"
 
 namespace dorplet {
 namespace {
 
 using Reply = TestServer::Reply;
+using testing::HasSubstr;
 
 struct CatalogueJourney : testing::Test {
     CatalogueJourney() { server.publish(7, {server.activity("old")}); }
@@ -104,6 +106,29 @@ TEST_F(CatalogueJourney, AFirstStartStoresWhatASecondRestoresWithoutTheService) 
     restart();
     EXPECT_TRUE(app->get<ActivityModel>().hasData());
     EXPECT_EQ(catalogueAtHome(), "old");
+}
+
+TEST_F(CatalogueJourney, PicturesThatCameWholeThoughPaddedOrBrokenAreStoredAndTheActivityOpens) {
+    const QByteArray png = noisePicture("PNG", {64, 64});
+    server.serve(server.IMAGES, [&](const TestServer::Request& request) {
+        const QByteArray jpeg = ScriptedService::imageAt(request.path);
+        if (request.path.contains("-icon/"))
+            return Reply::with(jpeg + QByteArray(3, '\0'));
+        if (request.path.contains("-step/"))
+            return Reply::with(jpeg + QByteArray(200'000, '\x55'));
+        if (request.path.contains("-intro/"))
+            return Reply::with(png.first(png.size() / 2));
+        if (request.path.contains("-step-thumb/"))
+            return Reply::chunked(jpeg + "and more", 100);
+        return Reply::with(jpeg);
+    });
+    firstStart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    app->jumpToActivity("old");
+    EXPECT_EQ(app->state(), app->activityState());
+    EXPECT_THAT(app->problems().join(u'\n').toStdString(),
+                HasSubstr("old-intro_229_144_auto.jpg: the picture cannot be decoded"));
+    EXPECT_EQ(app->problems().size(), 1);
 }
 
 TEST_F(CatalogueJourney, AFolderWhereTheCatalogueGoesIsClearedAway) {

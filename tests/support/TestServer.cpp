@@ -45,6 +45,21 @@ TestServer::Reply TestServer::Reply::with(const QByteArray& body, int status, co
             "\r\n" + headerLines + "\r\n" + body};
 }
 
+TestServer::Reply TestServer::Reply::chunked(const QByteArray& body, qsizetype chunkSize) {
+    QByteArray bytes = "HTTP/1.1 200 Status\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (qsizetype start = 0; start < body.size(); start += chunkSize) {
+        const QByteArray chunk = body.mid(start, chunkSize);
+        bytes += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return {bytes + "0\r\n\r\n"};
+}
+
+TestServer::Reply TestServer::Reply::chunkedCutAfter(qsizetype count, const QByteArray& body, qsizetype chunkSize) {
+    const QByteArray sent = body.first(std::min(count * chunkSize, body.size()));
+    const QByteArray nextSize = QByteArray::number(std::min(chunkSize, body.size() - sent.size()), 16);
+    return raw(chunked(sent, chunkSize).bytes.chopped(5) + nextSize);
+}
+
 TestServer::Reply TestServer::Reply::redirectTo(const QString& location) {
     return with("Moved", 302, "Location: " + location.toUtf8() + "\r\n");
 }

@@ -31,6 +31,11 @@ public:
         static Reply redirectTo(const QString& location);
         /// Sends these bytes as they are, and hangs up.
         static Reply raw(const QByteArray& bytes) { return {bytes, true}; }
+        /// Sends the body in chunks of `chunkSize` bytes, without announcing its length.
+        static Reply chunked(const QByteArray& body, qsizetype chunkSize);
+        /// Sends the first `count` chunks of `chunked`, and hangs up after the size of the next but before its line
+        /// end: a cut between two chunks that Qt's HTTP/1 client takes for the end of the body.
+        static Reply chunkedCutAfter(qsizetype count, const QByteArray& body, qsizetype chunkSize);
 
         /// Hangs up with the last `count` bytes unsent.
         Reply cutShortBy(int count) const { return raw(bytes.chopped(count)); }

@@ -153,8 +153,9 @@ void HttpStream::readBody() {
 }
 
 /// A body of announced length that is cut short ends in an error. A chunked one, or one that runs until the hang-up,
-/// may not: a hang-up between two chunks can pass for the end. Whoever reads a body checks that it is whole, as the
-/// catalogue's JSON does by parsing and a stored picture by its format's end.
+/// may not: a hang-up between two chunks, and now and then one within a chunk, can pass for the end. Whoever reads such
+/// a body checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its
+/// end.
 void HttpStream::finish() {
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));

@@ -1,9 +1,9 @@
 #include "controller/service/CatalogueRig.h"
 #include "framework/utils/FileUtil.h"
 #include "support/Outside.h"
+#include "support/Pictures.h"
 #include "support/ScriptedService.h"
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@ namespace {
 
 using Reply = TestServer::Reply;
 using Files = QMap<QString, QByteArray>;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -238,15 +239,10 @@ TEST_F(CatalogueDownload, RefusesWhatIsNoCatalogueBeforeTouchingAnything) {
 
 TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
     const QString bad = "/files/thumb/a-step/";
-    QBuffer png;
-    QImage(4, 4, QImage::Format_RGB32).save(&png, "PNG");
     const std::tuple<Reply, const char*, bool> cases[] = {
         {Reply::with("oops", 500), "status 500", true},
         {Reply::with(""), "empty", true},
         {Reply::with("half a picture").cutShortBy(5), "closed", false},
-        // Whole answers, as HTTP goes, that hold only a part of a picture.
-        {Reply::with(server.imageAt(bad).chopped(1)), "cut short", false},
-        {Reply::with(png.data().chopped(4)), "cut short", false},
     };
     for (const auto& [reply, reason, avoidsCaches] : cases) {
         wipe();
@@ -269,6 +265,73 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
         ASSERT_EQ(server.requests(server.IMAGES).size(), 1);
         EXPECT_EQ(server.requests(bad).last().fields.contains("ck"), avoidsCaches);
         EXPECT_EQ(stored("activities-data/a-step_918_578_auto.jpg").read(), server.imageAt(bad + "918/578/auto"));
+    }
+}
+
+TEST_F(CatalogueDownload, APictureThatCameWholeIsStoredAsItCameAndOneCutShortNever) {
+    const QString path = "/files/thumb/a-step/";
+    const QByteArray jpeg = server.imageAt(path + "918/578/auto");
+    const QByteArray png = noisePicture("PNG");
+    const QByteArray thumbnail = server.imageAt("thumbnail");
+    const QByteArray photo = withThumbnail(jpeg, thumbnail);
+    // Its first chunk ends with the thumbnail.
+    const qsizetype thumbnailEnd = photo.indexOf(thumbnail) + thumbnail.size();
+    const QByteArray afterItsEnd(200'000, '\x55');
+
+    using Replies = std::function<Reply(int attempt)>;
+    const auto always = [](const Reply& reply) { return [reply](int) { return reply; }; };
+    const auto cutFurtherEachTime = [](const QByteArray& body) {
+        return [body](int attempt) { return Reply::chunkedCutAfter(attempt, body, 100); };
+    };
+    struct Case {
+        const char* name;
+        Replies replies;
+        /// Empty when nothing is to be stored.
+        QByteArray stored;
+        int numRequests;
+    };
+    const Case cases[] = {
+        // As long as announced.
+        {"a padded JPEG", always(Reply::with(jpeg + QByteArray(3, '\0'))), jpeg + QByteArray(3, '\0'), 1},
+        {"a photo with more after its picture", always(Reply::with(jpeg + afterItsEnd)), jpeg + afterItsEnd, 1},
+        {"a PNG with bytes after IEND", always(Reply::with(png + "more")), png + "more", 1},
+        {"half a PNG", always(Reply::with(png.first(png.size() / 2))), png.first(png.size() / 2), 1},
+        {"a JPEG short of its end", always(Reply::with(jpeg.chopped(1))), jpeg.chopped(1), 1},
+        // In chunks, without a length.
+        {"a padded JPEG in chunks", always(Reply::chunked(jpeg + QByteArray(3, '\0'), 100)), jpeg + QByteArray(3, '\0'),
+         1},
+        {"a PNG in chunks with bytes after IEND", always(Reply::chunked(png + afterItsEnd, 1000)), png + afterItsEnd,
+         1},
+        {"a photo cut after its thumbnail, then whole",
+         [&](int attempt) {
+             return attempt == 1 ? Reply::chunkedCutAfter(1, photo, thumbnailEnd) : Reply::chunked(photo, 100);
+         },
+         photo, 2},
+        {"a JPEG short of its end, the same twice", always(Reply::chunked(jpeg.chopped(10), 100)), jpeg.chopped(10), 2},
+        {"a JPEG cut further each time", cutFurtherEachTime(jpeg), {}, 3},
+        {"a PNG cut further each time", cutFurtherEachTime(png), {}, 3},
+        {"a JPEG cut in two places by turns",
+         [&](int attempt) { return Reply::chunkedCutAfter(attempt % 2 + 1, jpeg, 100); },
+         {},
+         3},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        wipe();
+        int attempt = 0;
+        server.serve(path, [&](const TestServer::Request&) { return each.replies(++attempt); });
+        const std::string outcome = app->download();
+        EXPECT_EQ(server.requests(path).size(), each.numRequests);
+        const File file = stored("activities-data/a-step_918_578_auto.jpg");
+        const QByteArray kept = file.exists() ? file.read() : QByteArray();
+        EXPECT_TRUE(kept == each.stored) << kept.size() << " bytes kept";
+        if (each.stored.isEmpty()) {
+            // Qt's client now and then sees such a cut for what it is.
+            EXPECT_THAT(outcome, AnyOf(HasSubstr("The picture was cut short"), HasSubstr("Connection closed")));
+            EXPECT_FALSE(stored("data/activities.dat").exists());
+        } else {
+            EXPECT_EQ(outcome, "success");
+        }
     }
 }
 
