@@ -127,7 +127,7 @@ private:
     }
 
     /// Some spoilt heads leave the transport waiting for good. Virtual time, which waits with it, then has to run on to
-    /// the app's own limit.
+    /// the app's own limit: two windows of the pace, as the exchange waits its turn while others beside it still come.
     void watchForSilence() {
         _silence = std::make_unique<QTimer>();
         _silence->setSingleShot(true);
@@ -135,7 +135,7 @@ private:
             if (app->clock().now() != askedAt)
                 return;
             app->clock().setWaitsForOutside(false);
-            callAfter(HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setWaitsForOutside(true); });
+            callAfter(2 * HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setWaitsForOutside(true); });
         });
         _silence->start(500);
     }

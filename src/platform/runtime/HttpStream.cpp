@@ -44,6 +44,16 @@ QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const Ht
     return manager.sendCustomRequest(outgoing, request.method.toLatin1(), request.encodedData());
 }
 
+/// The bytes that every exchange has moved, either way. Exchanges in flight together share one link, where each may get
+/// little of it for a while.
+struct LinkTraffic {
+    qint64 bytes = 0;
+};
+
+LinkTraffic& linkTraffic() {
+    return Scheduler::current().attached<LinkTraffic>();
+}
+
 bool isSuccess(int status) {
     return status / 100 == 2;
 }
@@ -104,10 +114,12 @@ void HttpStream::close() {
 
 void HttpStream::openWindow() {
     _bytesInWindow = 0;
+    _linkBytesAtWindow = linkTraffic().bytes;
     _timer.once(STALL_LIMIT, [this] { failForPace(); });
 }
 
 void HttpStream::count(qint64 bytes) {
+    linkTraffic().bytes += bytes;
     _bytesInWindow += bytes;
     if (_bytesInWindow >= PACE_FLOOR)
         openWindow();
@@ -131,6 +143,10 @@ void HttpStream::headArrived() {
 }
 
 void HttpStream::failForPace() {
+    // Pictures come many at once, and the link that they share is slow only when all of them together fall below the
+    // floor: until then, one that gets little or nothing of it waits its turn.
+    if (linkTraffic().bytes - _linkBytesAtWindow >= PACE_FLOOR)
+        return openWindow();
     const double seconds = STALL_LIMIT / 1000;
     if (_bytesInWindow == 0)
         return fail(QString("No answer for %1 seconds").arg(seconds));

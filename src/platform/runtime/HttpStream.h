@@ -13,7 +13,8 @@ namespace dorplet {
 /// inside `load`. A listener may close, reload or destroy the stream.
 ///
 /// Only http and https are spoken, across redirects too, and TLS is verified. A status outside 2xx, a body shorter than
-/// announced, any error that Qt reports, and a pace below `PACE_FLOOR` are failures.
+/// announced, any error that Qt reports, and a pace below `PACE_FLOOR` are failures. The pace is that of the exchange,
+/// or else of all the exchanges in flight beside it, which share its link.
 ///
 /// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
 /// than `READ_BUFFER_SIZE`.
@@ -70,6 +71,7 @@ private:
     bool _isSending = false;
     bool _hasHead = false;
     qint64 _bytesInWindow = 0;
+    qint64 _linkBytesAtWindow = 0;
 };
 
 } // namespace dorplet

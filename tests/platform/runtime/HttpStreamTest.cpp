@@ -232,6 +232,34 @@ TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAnAnswer) {
     EXPECT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 0; })) << "the connection stays open";
 }
 
+TEST_F(HttpStreamTest, AnExchangeThatGetsNothingOfABusyLinkIsGivenUpOnlyOnceTheLinkFallsSilent) {
+    // Ten pictures come at once over one slow link, where one of them may get nothing for a while.
+    TestServer slowHost;
+    slowHost.serve("/", Reply::with("late").held());
+    constexpr qsizetype SIZE = 30 * 16 * 1024;
+    server.serve("/", Reply::with(QByteArray(SIZE, 'x')).held());
+    HttpStream busy;
+    qsizetype received = 0;
+    std::optional<double> completedAt;
+    busy.received.add(this, [&](const QByteArray& chunk) { received += chunk.size(); });
+    busy.completed.add(this, [&] { completedAt = sandbox.clock.now(); });
+    sandbox.clock.setWaitsForOutside(false);
+    busy.load({server.url()});
+    stream->load({slowHost.url()});
+    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 1 && slowHost.numHeld() == 1; }));
+
+    while (!completedAt) {
+        sandbox.clock.advance(1000);
+        const qsizetype before = received;
+        server.release(16 * 1024);
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return completedAt || received > before; }));
+    }
+    EXPECT_EQ(outcome, "") << "at 16 kB/s";
+    sandbox.clock.advance(20'000);
+    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
+    EXPECT_LE(endedAt - *completedAt, 20'000) << "two windows at most, the link's last one and its own";
+}
+
 TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
     sandbox.clock.setWaitsForOutside(false);
     server.serve("/", Reply::redirectTo("/again").held());
