@@ -127,15 +127,18 @@ private:
     }
 
     /// Some spoilt heads leave the transport waiting for good. Virtual time, which waits with it, then has to run on to
-    /// the app's own limit: two windows of the pace, as the exchange waits its turn while others beside it still come.
+    /// the app's own limit: whenever it has stood still for half a second, it runs freely for a while, as long as it
+    /// takes for the exchanges beside the silent one to end too.
     void watchForSilence() {
+        if (_silence)
+            return;
         _silence = std::make_unique<QTimer>();
-        _silence->setSingleShot(true);
-        _silence->callOnTimeout([this, askedAt = app->clock().now()] {
-            if (app->clock().now() != askedAt)
+        _silence->callOnTimeout([this, lastSeen = std::optional<double>()]() mutable {
+            const double now = app->clock().now();
+            if (std::exchange(lastSeen, now) != now)
                 return;
             app->clock().setWaitsForOutside(false);
-            callAfter(2 * HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setWaitsForOutside(true); });
+            callAfter(HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setWaitsForOutside(true); });
         });
         _silence->start(500);
     }
