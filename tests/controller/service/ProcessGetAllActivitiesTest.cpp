@@ -5,7 +5,8 @@
 #include "support/ScriptedService.h"
 
 #include <QDirIterator>
-#include <sys/resource.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dorplet {
@@ -33,23 +34,29 @@ QList<QJsonValue> mutantsOf(const QJsonValue& value, const QJsonValue& odd) {
     return mutants;
 }
 
-/// Lets no file or folder be opened while it lives, as when the process has used up its handles.
-class NoHandlesLeft {
+/// Takes every permission away from a folder while it lives, and from this thread the power that root has to pass
+/// over permissions.
+class Unreadable {
 public:
-    NoHandlesLeft() {
-        getrlimit(RLIMIT_NOFILE, &_usual);
-        // A new handle always takes the lowest number free.
-        const int lowestFree = dup(0);
-        close(lowestFree);
-        const rlimit none{static_cast<rlim_t>(lowestFree), _usual.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
+    explicit Unreadable(const File& folder) : _folder(folder.nativePath()), _permissions(QFile::permissions(_folder)) {
+        QFile::setPermissions(_folder, {});
+        syscall(SYS_capget, &_header, _usual);
+        __user_cap_data_struct bound[2] = {_usual[0], _usual[1]};
+        bound[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &_header, bound);
     }
-    NoHandlesLeft(const NoHandlesLeft&) = delete;
-    NoHandlesLeft& operator=(const NoHandlesLeft&) = delete;
-    ~NoHandlesLeft() { setrlimit(RLIMIT_NOFILE, &_usual); }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+    ~Unreadable() {
+        syscall(SYS_capset, &_header, _usual);
+        QFile::setPermissions(_folder, _permissions);
+    }
 
 private:
-    rlimit _usual;
+    QString _folder;
+    QFileDevice::Permissions _permissions;
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _usual[2]{};
 };
 
 struct CatalogueDownload : testing::Test {
@@ -206,15 +213,15 @@ TEST_F(CatalogueDownload, AFolderThatCannotBeListedFailsTheMovesAndKeepsWhatIsSt
     const Files before = filesIn(stored("activities-data"));
     restart();
     server.publish(8, {server.activity("a"), server.activity("b")});
-    std::optional<NoHandlesLeft> handles;
+    std::optional<Unreadable> icons;
     // From the last image in until the moves begin or fail.
     app->get<ProcessGetAllActivitiesProgress>().add(&*app, [&](double progress, const QString& phase) {
         if (phase == ProcessGetAllActivitiesProgress::DOWNLOADING && progress == 1)
-            handles.emplace();
+            icons.emplace(stored("activities-data/icons"));
         else
-            handles.reset();
+            icons.reset();
     });
-    app->get<ProcessGetAllActivitiesFailure>().add(&*app, [&] { handles.reset(); });
+    app->get<ProcessGetAllActivitiesFailure>().add(&*app, [&] { icons.reset(); });
     EXPECT_THAT(app->download(), HasSubstr("Could not list"));
     EXPECT_EQ(filesIn(stored("activities-data")), before);
     EXPECT_FALSE(app->model().hasActivity("b"));
