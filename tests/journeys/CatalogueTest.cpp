@@ -64,10 +64,15 @@ struct CatalogueJourney : testing::Test {
         while (lasting() && app->clock().now() < start + limit) {
             app->clock().waitUntil(reachedServer);
             const qint64 received = calls.stats().bytesLoaded;
+            // Virtual time runs freely meanwhile, so it may not go on before the bytes sent have arrived, nor before a
+            // body that has come whole has ended, which another thread reports.
+            const bool sends = server.numHeld() > 0;
             server.release(perSecond);
-            app->clock().waitUntil([&] {
-                return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received || server.numHeld() == 0;
-            });
+            if (sends)
+                app->clock().waitUntil([&] { return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received; });
+            if (const QueueLoadStats loaded = calls.stats();
+                loaded.bytesTotal > 0 && loaded.bytesLoaded == loaded.bytesTotal)
+                app->clock().waitUntil([&] { return calls.numLoaders() == 0; });
             app->wait(1);
         }
         app->clock().setWaitsForOutside(true);
