@@ -60,9 +60,11 @@ void Journey::restart() {
 
 void Journey::stopService() {
     _service.reset();
+    _portHolder.emplace(_serviceUrl.port());
 }
 
 void Journey::startService() {
+    _portHolder.reset();
     const QString catalogue = setup.catalogue.isEmpty() ? DORPLET_SAMPLE_CATALOGUE : setup.catalogue;
     _service = std::make_unique<SampleService>(catalogue, _serviceUrl.port(SampleService::ANY_PORT));
     _serviceUrl = _service->url();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "framework/navigation/StateNavigator.h"
 #include "platform/display/GpuImage.h"
+#include "support/PortHolder.h"
 #include "support/Sandbox.h"
 
 namespace dorplet {
@@ -50,6 +51,7 @@ public:
 
     /// Ends the app on the spot and starts it again on the same files, with `setup` as it is by then.
     void restart();
+    /// Keeps its port taken meanwhile.
     void stopService();
     /// On the same port as before.
     void startService();
@@ -153,6 +155,8 @@ private:
 
     QTemporaryDir _temporaryHome;
     std::unique_ptr<SampleService> _service;
+    /// While the service is stopped, so that nothing else answers at its address.
+    std::optional<PortHolder> _portHolder;
     QUrl _serviceUrl;
     QStringList _sounds;
     QStringList _messages;

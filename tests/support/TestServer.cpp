@@ -1,10 +1,6 @@
 #include "support/TestServer.h"
 
 #include <QUrlQuery>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace dorplet {
 
@@ -72,8 +68,6 @@ TestServer::TestServer() {
 
 TestServer::~TestServer() {
     shutDown();
-    if (_portHolder >= 0)
-        ::close(_portHolder);
 }
 
 QString TestServer::url(const QString& path) const {
@@ -91,15 +85,7 @@ void TestServer::shutDown() {
     for (QTcpSocket* socket : _server.findChildren<QTcpSocket*>())
         socket->abort();
 
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(_port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    _portHolder = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (_portHolder >= 0 && ::bind(_portHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(_portHolder);
-        _portHolder = -1;
-    }
+    _portHolder.emplace(_port);
 }
 
 int TestServer::numHeld() const {

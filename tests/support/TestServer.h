@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PortHolder.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QTcpServer>
@@ -87,8 +89,7 @@ private:
 
     QTcpServer _server;
     quint16 _port;
-    /// A socket bound to the port but not listening, which refuses every connection.
-    int _portHolder = -1;
+    std::optional<PortHolder> _portHolder;
     std::map<QString, Handler> _handlers;
     QList<Request> _requests;
     std::vector<Outgoing> _held;
