@@ -35,13 +35,19 @@ private:
     std::deque<Pool> _pools;
 };
 
-QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const HttpRequest& request) {
-    // The default redirect policy follows to http and https only, and never from https to http.
+/// Redirects are followed here rather than by Qt, which goes on taking in the body of a redirected answer that has
+/// been aborted, as fast as it comes and without a bound.
+QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const QString& method, const QByteArray& body) {
     QNetworkRequest outgoing(target);
-    if (request.method == "GET")
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (method == "GET")
         return manager.get(outgoing);
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return manager.sendCustomRequest(outgoing, request.method.toLatin1(), request.encodedData());
+    return manager.sendCustomRequest(outgoing, method.toLatin1(), body);
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 /// The bytes that every exchange has moved, either way. Exchanges in flight together share one link, where each may get
@@ -66,6 +72,16 @@ QString errorText(const QNetworkReply& reply) {
     return text;
 }
 
+/// "64 MB", "512 kB" or "100 bytes", whichever is whole.
+QString sizeText(qint64 bytes) {
+    constexpr qint64 KILOBYTE = 1024, MEGABYTE = KILOBYTE * KILOBYTE;
+    if (bytes >= MEGABYTE && bytes % MEGABYTE == 0)
+        return QString("%1 MB").arg(bytes / MEGABYTE);
+    if (bytes >= KILOBYTE && bytes % KILOBYTE == 0)
+        return QString("%1 kB").arg(bytes / KILOBYTE);
+    return QString("%1 bytes").arg(bytes);
+}
+
 } // namespace
 
 HttpStream::HttpStream() = default;
@@ -79,17 +95,27 @@ void HttpStream::load(const HttpRequest& request) {
     _target = request.target();
     _bytesLoaded = _bytesTotal = _bytesSent = 0;
     _hasHead = false;
+    _numRedirects = 0;
     if (!isWebAddress(_target)) {
         _timer.once(0, [this] { fail("Not an http or https address"); });
         return;
     }
 
     const auto seat = Scheduler::current().attached<ConnectionPools>().takeSeat();
+    _manager = &seat.manager;
     _poolSeat = seat.ticket;
     _awaiting = Scheduler::current().awaitOutside();
-    _reply = send(seat.manager, _target, request);
+    _method = request.method;
+    _body = request.method == "GET" ? QByteArray() : request.encodedData();
+    sendTo(_target);
+    openWindow();
+}
+
+void HttpStream::sendTo(const QUrl& address) {
+    _address = address;
+    _reply = send(*_manager, address, _method, _body);
     _reply->setReadBufferSize(READ_BUFFER_SIZE);
-    _isSending = request.method != "GET";
+    _isSending = _method != "GET";
     if (_isSending)
         QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener,
                          [this](qint64 bytesSent, qint64 bytesTotal) { sent(bytesSent, bytesTotal); });
@@ -98,13 +124,34 @@ void HttpStream::load(const HttpRequest& request) {
     // Some errors never lead to `finished`: a body that Qt refuses to unpack, for one.
     QObject::connect(_reply, &QNetworkReply::errorOccurred, &_listener, [this] { finish(); });
     QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(); });
-    openWindow();
+}
+
+/// Goes on at once, without waiting for the body of the redirect, along the rules that browsers follow: to http or
+/// https only, never from https down to http, and with the method and body kept only where the status asks for that.
+void HttpStream::redirect() {
+    const QUrl next = _address.resolved(QUrl::fromEncoded(_reply->rawHeader("Location")));
+    if (!isWebAddress(next))
+        return fail("Redirected to an address that is not http or https");
+    if (_address.scheme() == "https" && next.scheme() != "https")
+        return fail("Redirected from https to http");
+    if (++_numRedirects > MAX_REDIRECTS)
+        return fail("Too many redirects");
+    if (const int code = status(); code != 307 && code != 308) {
+        _method = "GET";
+        _body.clear();
+    }
+    dropReply();
+    sendTo(next);
 }
 
 void HttpStream::close() {
     _timer.stop();
     _poolSeat.reset();
     _awaiting.reset();
+    dropReply();
+}
+
+void HttpStream::dropReply() {
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
         QObject::disconnect(reply, nullptr, &_listener, nullptr);
         // Deleting a reply aborts it.
@@ -140,6 +187,18 @@ void HttpStream::headArrived() {
     // Each redirect brings a head of its own, and one that comes late after another gets no more time.
     if (!std::exchange(_hasHead, true))
         openWindow();
+    if (isRedirect(status()) && _reply->hasRawHeader("Location"))
+        return redirect();
+    if (isSuccess(status()))
+        failsForSize();
+}
+
+bool HttpStream::failsForSize() {
+    const qint64 announced = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (std::max(announced, _bytesLoaded) <= _sizeLimit)
+        return false;
+    fail("The answer is larger than " + sizeText(_sizeLimit));
+    return true;
 }
 
 void HttpStream::failForPace() {
@@ -164,6 +223,8 @@ void HttpStream::readBody() {
     if (alive.expired() || !_reply)
         return;
     _bytesLoaded += chunk.size();
+    if (failsForSize())
+        return;
     count(chunk.size());
     received.dispatch(chunk);
 }
@@ -173,6 +234,8 @@ void HttpStream::readBody() {
 /// a body checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its
 /// end.
 void HttpStream::finish() {
+    if (isRedirect(status()) && _reply->hasRawHeader("Location"))
+        return redirect();
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));
     if (_reply->error() != QNetworkReply::NoError)

@@ -4,7 +4,9 @@
 #include "platform/runtime/HttpRequest.h"
 
 #include <QPointer>
+#include <limits>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace dorplet {
@@ -12,9 +14,10 @@ namespace dorplet {
 /// One HTTP exchange at a time, whose body is handed over as it arrives. It ends in `completed` or `failed`, never
 /// inside `load`. A listener may close, reload or destroy the stream.
 ///
-/// Only http and https are spoken, across redirects too, and TLS is verified. A status outside 2xx, a body shorter than
-/// announced, any error that Qt reports, and a pace below `PACE_FLOOR` are failures. The pace is that of the exchange,
-/// or else of all the exchanges in flight beside it, which share its link.
+/// Only http and https are spoken, across redirects too, never from https to http, and TLS is verified. A status
+/// outside 2xx, a body shorter than announced, any error that Qt reports, a pace below `PACE_FLOOR` and a body larger
+/// than the size limit are failures. The pace is that of the exchange, or else of all the exchanges in flight beside
+/// it, which share its link.
 ///
 /// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
 /// than `READ_BUFFER_SIZE`.
@@ -29,9 +32,15 @@ public:
     /// to meet it.
     static constexpr qint64 PACE_FLOOR = 4 * 1024;
     static constexpr qint64 READ_BUFFER_SIZE = 256 * 1024;
+    /// Redirects followed in one exchange at most.
+    static constexpr int MAX_REDIRECTS = 20;
 
     HttpStream();
     ~HttpStream();
+
+    /// Bytes of body, counted as they are handed over: a body that announces more fails as soon as its head is in, and
+    /// one that brings more fails at the chunk that passes it. Unlimited unless set; applies from the next `load`.
+    void setSizeLimit(qint64 bytes) { _sizeLimit = bytes; }
 
     void load(const HttpRequest& request);
     /// Drops the exchange under way without a report.
@@ -46,18 +55,30 @@ public:
     TypedSignal<QString> failed;
 
 private:
+    void sendTo(const QUrl& address);
+    void redirect();
+    /// Lets go of the reply under way, which aborts it.
+    void dropReply();
     /// Gives the exchange `STALL_LIMIT` for the next `PACE_FLOOR` bytes.
     void openWindow();
     void count(qint64 bytes);
     void sent(qint64 bytesSent, qint64 bytesTotal);
     void headArrived();
     void failForPace();
+    /// Whether the body announced or brought more than the size limit; the exchange has then failed.
+    bool failsForSize();
     void readBody();
     void finish();
     int status() const;
     void fail(const QString& reason);
 
     QUrl _target;
+    /// Where the exchange has been redirected to, or else the target.
+    QUrl _address;
+    QString _method;
+    QByteArray _body;
+    int _numRedirects = 0;
+    QNetworkAccessManager* _manager = nullptr;
     QPointer<QNetworkReply> _reply;
     /// Holds the connections to the reply, so that one call ends them all.
     QObject _listener;
@@ -67,6 +88,7 @@ private:
     Timer _timer;
     qint64 _bytesLoaded = 0;
     qint64 _bytesTotal = 0;
+    qint64 _sizeLimit = std::numeric_limits<qint64>::max();
     qint64 _bytesSent = 0;
     bool _isSending = false;
     bool _hasHead = false;

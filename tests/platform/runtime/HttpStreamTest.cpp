@@ -1,97 +1,13 @@
 #include "platform/runtime/HttpStream.h"
 
+#include "support/Firehose.h"
 #include "support/Gzip.h"
+#include "support/Memory.h"
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
-#include <arpa/inet.h>
-#include <condition_variable>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
-
 namespace dorplet {
 namespace {
-
-/// Answers one request with a body of `size` bytes, made as it goes, from a thread of its own: it goes on sending while
-/// the test's thread is busy, for as long as the client takes the bytes.
-class Firehose {
-public:
-    explicit Firehose(qint64 size) : _size(size) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(_listener, 1) != 0 ||
-            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw Error("No port to listen on");
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { serve(); });
-    }
-
-    ~Firehose() {
-        _isStopping = true;
-        shutdown(_listener, SHUT_RDWR);
-        _thread.join();
-        close(_listener);
-    }
-
-    QString url() const { return QString("http://127.0.0.1:%1/").arg(_port); }
-
-    /// Waits until the whole body has been sent, or the client has taken nothing for a second.
-    void waitUntilSentOrRefused() {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _hasWaited; });
-    }
-
-private:
-    void serve() {
-        if (const int client = accept(_listener, nullptr, nullptr); client >= 0) {
-            sendAnswer(client);
-            close(client);
-        }
-        stopWaiting();
-    }
-
-    void sendAnswer(int client) {
-        QByteArray request;
-        for (char byte = 0; !request.endsWith("\r\n\r\n") && read(client, &byte, 1) == 1;)
-            request += byte;
-        const timeval patience{1, 0};
-        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
-        QByteArray block = QString("HTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n").arg(_size).toLatin1();
-        for (qint64 sent = -block.size(); sent < _size && !_isStopping;) {
-            const ssize_t count =
-                send(client, block.data(), std::min<qint64>(block.size(), _size - sent), MSG_NOSIGNAL);
-            if (count < 0 && errno != EAGAIN)
-                return;
-            if (count < 0)
-                stopWaiting();
-            else if ((sent += count) >= 0)
-                block = QByteArray(64 * 1024, 'x');
-        }
-    }
-
-    void stopWaiting() {
-        const std::scoped_lock lock(_mutex);
-        _hasWaited = true;
-        _changed.notify_all();
-    }
-
-    qint64 _size;
-    int _listener = socket(AF_INET, SOCK_STREAM, 0);
-    int _port = 0;
-    std::atomic<bool> _isStopping = false;
-    std::thread _thread;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    bool _hasWaited = false;
-};
-
-double residentMegabytes() {
-    const QString status = File("/proc/self/status").read();
-    return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
 
 using Reply = TestServer::Reply;
 using testing::HasSubstr;
@@ -276,7 +192,7 @@ TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
 TEST(HttpStreamMemory, ReadsABodyNoFasterThanItIsTakenSoThatAnySizeTakesLittleMemory) {
     constexpr qint64 SIZE = 64 << 20;
     Sandbox sandbox;
-    Firehose server(SIZE);
+    Firehose server(Firehose::Framing::Announced, SIZE);
     HttpStream stream;
     qint64 received = 0;
     double growth = 0;
@@ -301,6 +217,35 @@ TEST_F(HttpStreamTest, MayBeDestroyedByItsListener) {
     server.serve("/", Reply::with(QByteArray(300'000, 'x')));
     stream->received.add(this, [this] { stream.reset(); });
     EXPECT_EQ(fetch({server.url()}), "");
+}
+
+TEST_F(HttpStreamTest, ABodyLargerThanItsLimitFailsOnceItIsAnnouncedOrPassed) {
+    constexpr qsizetype LIMIT = 64 * 1024;
+    const QByteArray full(LIMIT, 'x');
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const std::tuple<const char*, Reply, bool> cases[] = {
+        {"announced, its body held back", Reply::with(full + 'x').holdingBack(LIMIT + 1), false},
+        {"chunked", Reply::chunked(full + 'x', 1000), false},
+        {"until the hang-up", Reply::raw(head + full + 'x'), false},
+        {"unpacked", Reply::with(gzippedZeros(1), 200, "Content-Encoding: gzip\r\n"), false},
+        {"announced, at the limit", Reply::with(full), true},
+        {"chunked, at the limit", Reply::chunked(full, 1000), true},
+        {"until the hang-up, at the limit", Reply::raw(head + full), true},
+    };
+    for (const auto& [name, reply, fits] : cases) {
+        SCOPED_TRACE(name);
+        server.serve("/", reply);
+        stream->setSizeLimit(LIMIT);
+        const std::string how = fetch({server.url()});
+        if (fits) {
+            EXPECT_EQ(how, "completed");
+            EXPECT_EQ(body, full);
+        } else {
+            EXPECT_THAT(how, HasSubstr("failed: The answer is larger than 64 kB"));
+            EXPECT_LE(body.size(), reply.heldBack > 0 ? 0 : LIMIT) << "received before the failure";
+        }
+    }
+    EXPECT_EQ(server.numHeld(), 0) << "the body held back is never waited for";
 }
 
 } // namespace
