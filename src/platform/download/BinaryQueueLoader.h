@@ -15,6 +15,7 @@ public:
 private:
     void beginAttempt() override;
     void receive(const QByteArray& chunk) override { _bytes += chunk; }
+    void discardAttempt() override { _bytes = {}; }
 
     QByteArray _bytes;
 };

@@ -20,6 +20,10 @@ public:
     /// None unless set: each attempt has only to keep up the pace that `HttpStream` asks for, so a slow link gets there
     /// however long it takes, and a service that drips fails every attempt within `HttpStream::STALL_LIMIT`.
     static inline const QString DEADLINE = "DEADLINE";
+    /// The largest body in bytes: an answer that announces more, or brings more, fails its attempt at once, and what it
+    /// brought is let go. `DEFAULT_SIZE_LIMIT` unless set, so that no answer can take all of the memory or the disk.
+    static inline const QString SIZE_LIMIT = "SIZE_LIMIT";
+    static constexpr qint64 DEFAULT_SIZE_LIMIT = 64 << 20;
 
     virtual ~QueueLoader() = default;
 
@@ -34,7 +38,7 @@ public:
 
     /// Begins the first attempt, unless the loader is loading, loaded or destroyed.
     virtual void start() = 0;
-    /// Ends the transfer without a report.
+    /// Ends the transfer without a report, and lets go of what the attempt under way brought.
     virtual void stop() = 0;
     /// Stops for good, and lets go of the result and the listeners.
     virtual void destroy() = 0;

@@ -15,7 +15,9 @@ constexpr double FIRST_PAUSE = 1000;
 
 QueueLoaderBase::QueueLoaderBase(HttpRequest request, QString type, QString id)
     : _request(std::move(request)), _type(std::move(type)),
-      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS}, {PREVENT_CACHE, false}} {}
+      _id(id.isEmpty() ? _request.url : std::move(id)), _params{{RETRIES, DEFAULT_ATTEMPTS},
+                                                                {PREVENT_CACHE, false},
+                                                                {SIZE_LIMIT, DEFAULT_SIZE_LIMIT}} {}
 
 void QueueLoaderBase::setParam(const QString& name, const QVariant& value) {
     _params[name] = value;
@@ -38,7 +40,7 @@ void QueueLoaderBase::stop() {
         return;
     _status = Status::Stopped;
     _deadline.stop();
-    endAttempt();
+    abandonAttempt();
 }
 
 void QueueLoaderBase::destroy() {
@@ -56,6 +58,7 @@ void QueueLoaderBase::openStream() {
     _stream.received.add(this, &QueueLoaderBase::streamReceived);
     _stream.completed.add(this, &QueueLoaderBase::streamCompleted);
     _stream.failed.add(this, &QueueLoaderBase::failAttempt);
+    _stream.setSizeLimit(_params.value(SIZE_LIMIT).toLongLong());
     _stream.load(request);
 }
 
@@ -67,7 +70,7 @@ void QueueLoaderBase::complete() {
 }
 
 void QueueLoaderBase::failAttempt(const QString& reason) {
-    endAttempt();
+    abandonAttempt();
     const bool triesAgain = _attemptsMade < _params.value(RETRIES).toInt();
     _afterFailure.once(triesAgain ? std::ldexp(FIRST_PAUSE, _attemptsMade - 1) : 0, [this, reason, triesAgain] {
         if (triesAgain)
@@ -88,12 +91,17 @@ void QueueLoaderBase::endAttempt() {
     _stream.close();
 }
 
+void QueueLoaderBase::abandonAttempt() {
+    endAttempt();
+    discardAttempt();
+}
+
 void QueueLoaderBase::armDeadline() {
     if (!_params.contains(DEADLINE))
         return;
     const double deadline = _params.value(DEADLINE).toDouble();
     _deadline.once(std::max(0.0, _startedAt + deadline - Scheduler::current().now()), [this, deadline] {
-        endAttempt();
+        abandonAttempt();
         const QString address = QUrl(_request.url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         fail(QString("No whole answer within %1 seconds (%2)").arg(deadline / 1000).arg(address));
     });

@@ -30,6 +30,9 @@ protected:
     virtual void beginAttempt() = 0;
     virtual void receive(const QByteArray& /*chunk*/) {}
     virtual void finishAttempt() {}
+    /// After an attempt that failed or was stopped: lets go of what it brought, so that it takes nothing while the
+    /// next attempt waits, nor once the last has failed. Must not throw.
+    virtual void discardAttempt() {}
 
     void openStream();
     void complete();
@@ -40,6 +43,8 @@ protected:
 private:
     void startAttempt();
     void endAttempt();
+    /// Ends an attempt that did not load, and lets go of what it brought.
+    void abandonAttempt();
     void armDeadline();
     void fail(const QString& reason);
     bool succeeds(const Callback& step);

@@ -132,6 +132,28 @@ TEST_F(AssetQueueTest, ASlowLinkGetsThereWhileADripFailsEachAttemptAndADeadlineW
     }
 }
 
+TEST_F(AssetQueueTest, AnAnswerOverItsSizeLimitFailsEachAttemptAndLetsGoOfWhatItBrought) {
+    server.serve("/big", Reply::chunked(QByteArray(300'000, 'x'), 10'000));
+    server.serve("/small", Reply::with(QByteArray(100'000, 'y')));
+    const auto big = add({server.url("big")});
+    const auto small = add({server.url("small")});
+    for (const auto& loader : {big, small})
+        loader->setParam(QueueLoader::SIZE_LIMIT, 100'000);
+    QString reason;
+    big->onError.add(this, [&](const QString& why) { reason = why; });
+    queue.start();
+    sandbox.clock.advance(500);
+    ASSERT_EQ(big->status(), QueueLoader::Status::Loading) << "waiting for its second attempt";
+    EXPECT_EQ(big->bytes(), "") << "meanwhile";
+    run();
+
+    EXPECT_EQ(reports, QStringList{"error"});
+    EXPECT_EQ(big->status(), QueueLoader::Status::Failed);
+    EXPECT_EQ(reason, "The answer is larger than 100000 bytes (" + server.url("big") + ")");
+    EXPECT_EQ(big->bytes(), "");
+    EXPECT_EQ(small->bytes().size(), 100'000);
+}
+
 TEST_F(AssetQueueTest, LoadsPicturesFromFiles) {
     const File file = sandbox.home("a 100% #1 photo.png");
     QImage picture(8, 6, QImage::Format_RGB32);
