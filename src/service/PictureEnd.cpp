@@ -171,6 +171,9 @@ const PictureFormat FORMATS[] = {
 bool holdsWholePicture(QIODevice& body) {
     const QByteArray head = body.peek(8);
     for (const PictureFormat& format : FORMATS) {
+        // Cut within its signature.
+        if (head.size() < format.signature.size() && format.signature.startsWith(head))
+            return false;
         if (head.startsWith(format.signature)) {
             Reader reader(body);
             return format.reachesEnd(reader);

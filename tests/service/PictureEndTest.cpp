@@ -34,7 +34,7 @@ TEST(PictureEnd, APictureIsWholeFromItsEndOnWhateverFollows) {
     for (const auto& [name, picture] : pictures) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(QImage::fromData(picture).isNull());
-        for (qsizetype size = 8; size < picture.size(); ++size)
+        for (qsizetype size = 0; size < picture.size(); ++size)
             ASSERT_FALSE(holdsWholePicture(picture.first(size))) << size << " of " << picture.size();
         for (const QByteArray& after : {QByteArray(), QByteArray(3, '\0'), QByteArray(200'000, '\xff'), picture})
             EXPECT_TRUE(holdsWholePicture(picture + after)) << after.size();
@@ -43,7 +43,7 @@ TEST(PictureEnd, APictureIsWholeFromItsEndOnWhateverFollows) {
 }
 
 TEST(PictureEnd, ABodyThatOpensAsNoPictureCannotTellAndCountsAsWhole) {
-    for (const char* body : {"", "GIF", "\x89PNG", "<html>Not here</html>", "\xff\xd8 not quite"})
+    for (const char* body : {"GIF7", "\x89PNx", "<html>Not here</html>", "\xff\xd8 not quite", "\xfe"})
         EXPECT_TRUE(holdsWholePicture(QByteArray(body))) << body;
 }
 
