@@ -17,6 +17,16 @@ struct Settings {
     static constexpr double BOOT_CALL_DEADLINE = 10'000;
     static constexpr int FPS = 24;
 
+    /// Bytes. A catalogue is texts and picture references: an honest one of a thousand activities takes a few
+    /// megabytes, one of 50 MB must still be taken, and 64 MB of JSON parses within a few hundred megabytes of memory.
+    static constexpr qint64 CATALOGUE_SIZE_LIMIT = 64 << 20;
+    /// Bytes: the host and update answers hold a few words, and the log service's answer is not read.
+    static constexpr qint64 REPLY_SIZE_LIMIT = 1 << 20;
+    /// Bytes. The largest picture, a step image of 918 x 578 at full scale, is 2 MB even as raw 32-bit pixels, and the
+    /// sample service's largest is under 1 MB; with ten in flight, a download takes at most 160 MB more room than it
+    /// keeps.
+    static constexpr qint64 PICTURE_SIZE_LIMIT = 16 << 20;
+
     /// From this ratio of its long to its short side on, a screen counts as wide.
     static constexpr double RATIO_LANDSCAPE = 1.65;
     static constexpr double ACTIVITY_STEP_WIDTH_WITH_THUMB = 936;

@@ -1,5 +1,6 @@
 #include "service/ActivityService.h"
 
+#include "app/Settings.h"
 #include "framework/logging/Log.h"
 #include "framework/persistence/IPersistantDataModel.h"
 #include "framework/utils/Dump.h"
@@ -55,6 +56,15 @@ QString imagePath(const QVariantMap& data) {
             path += u'/' + value;
     }
     return path;
+}
+
+/// Far above what an honest answer to the call takes, so that one that never ends fails rather than fill the memory.
+qint64 sizeLimitOf(const QString& call) {
+    if (call == ActivityService::GET_ALL_ACTIVITIES)
+        return Settings::CATALOGUE_SIZE_LIMIT;
+    if (call == ActivityService::GET_IMAGE)
+        return Settings::PICTURE_SIZE_LIMIT;
+    return Settings::REPLY_SIZE_LIMIT;
 }
 
 } // namespace
@@ -209,6 +219,7 @@ std::shared_ptr<QueueLoader> ActivityService::createLoader(const Call& call, con
     const HttpRequest request = createRequest(call.name, data);
     const auto loader =
         std::make_shared<BinaryQueueLoader>(request, QString::number(++_createdLoaderCount) + u'_' + request.url);
+    loader->setParam(QueueLoader::SIZE_LIMIT, sizeLimitOf(call.name));
     log.info("Created request with url: " + request.url);
     log.info("--> request data: " + dump(request.data, 1, false, false));
 
@@ -257,6 +268,7 @@ void ActivityService::uploadLog(const QString& text, const Callback& onComplete,
     const auto upload =
         std::make_shared<BinaryQueueLoader>(_encoder.generate(_logHost + "zov/set_log/", form, "POST", false));
     upload->setParam(QueueLoader::RETRIES, 1);
+    upload->setParam(QueueLoader::SIZE_LIMIT, Settings::REPLY_SIZE_LIMIT);
     upload->onComplete.add(this, onComplete);
     upload->onError.add(this, [onFailure](const QString& message) { callIfGiven(onFailure, message); });
     upload->start();

@@ -1,5 +1,6 @@
 #include "service/StreamToFileLoader.h"
 
+#include "framework/logging/Log.h"
 #include "service/PictureEnd.h"
 
 #include <QCryptographicHash>
@@ -49,6 +50,21 @@ void StreamToFileLoader::finishAttempt() {
     partial.moveTo(_file);
     // A queue keeps its finished loaders, which together would hold most of the download in memory.
     _bytes.clear();
+}
+
+void StreamToFileLoader::discardAttempt() {
+    _partial.reset();
+    _bytes.clear();
+    const File partial = partialFile(_file);
+    try {
+        _file.deleteFile();
+        // An attempt that brought nothing leaves its empty file, which takes no room and tells the next download that
+        // a cache on the way may have to be passed.
+        if (partial.size() > 0)
+            partial.deleteFile();
+    } catch (const IoError& error) {
+        log.warn(error.message());
+    }
 }
 
 bool StreamToFileLoader::isWhole(const File& partial) {

@@ -12,6 +12,9 @@ namespace dorplet {
 /// a connection cut between two chunks can pass for the body's end, so a body that opens as a PNG, a JPEG or a GIF is
 /// whole only when its picture reaches its end (`holdsWholePicture`), or when the attempt before brought exactly the
 /// same bytes: that is what the service holds.
+///
+/// An attempt that fails or is stopped, for whatever reason, deletes the bytes it wrote and the file, so that a picture
+/// that does not come takes no room, and the size limit bounds what one in flight takes.
 class StreamToFileLoader final : public QueueLoaderBase {
 public:
     static constexpr auto PARTIAL_SUFFIX = ".part";
@@ -28,6 +31,7 @@ private:
     void beginAttempt() override;
     void receive(const QByteArray& chunk) override;
     void finishAttempt() override;
+    void discardAttempt() override;
     /// Remembers a body that is not, to know it when it comes again.
     bool isWhole(const File& partial);
 

@@ -91,6 +91,7 @@ void ProcessGetAllActivities::queueDownload(const ImageRecord& record) {
     const File file = _folders.tempFile(record.path);
     const auto loader = std::make_shared<StreamToFileLoader>(
         file, _service.createRequest(ActivityService::GET_IMAGE, fields), record.storedId);
+    loader->setParam(QueueLoader::SIZE_LIMIT, Settings::PICTURE_SIZE_LIMIT);
     // An earlier run got nothing, perhaps from a cache on the way.
     if (_folders.isEmpty(file) || _folders.isEmpty(StreamToFileLoader::partialFile(file)))
         loader->setParam(QueueLoader::PREVENT_CACHE, true);
