@@ -4,6 +4,7 @@
 #include "model/ids/SecId.h"
 #include "model/ids/UserDataId.h"
 #include "service/ActivityService.h"
+#include "support/Firehose.h"
 #include "support/Journey.h"
 #include "support/Pictures.h"
 #include "support/ScriptedService.h"
@@ -260,6 +261,48 @@ TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswe
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(1, 1));
     EXPECT_EQ(numImages(), 6);
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
+}
+
+TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTaken) {
+    constexpr qint64 MEGABYTE = 1 << 20;
+    // Far beyond the limit: a service stuck in a loop. It opens as a picture would.
+    Firehose endless(Firehose::Framing::Chunked, qint64(1) << 30, noisePicture("PNG").first(64));
+    server.publish(7, {server.activity("a"), server.activity("b")});
+    const QString endlessPicture = server.IMAGES + QString("b-intro/");
+    server.serve(endlessPicture, Reply::redirectTo(endless.url()));
+    const auto bytesIn = [](const File& folder) {
+        qint64 bytes = 0;
+        for (const File& file : FileUtil::getAllFiles(folder, true))
+            bytes += file.isDirectory() ? 0 : file.size();
+        return bytes;
+    };
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
+    qint64 peak = 0;
+    const bool failed = app->clock().advanceUntil(
+        [&] {
+            peak = std::max(peak, bytesIn(app->storage()));
+            return app->findText("Oh no!") != nullptr || peak > 256 * MEGABYTE;
+        },
+        60'000);
+    ASSERT_TRUE(failed && peak <= 256 * MEGABYTE) << peak / MEGABYTE << " MB";
+    EXPECT_THAT(app->findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 16 MB"));
+    EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
+
+    // What is left is the pictures that came whole, kept for the next try, and the user data.
+    const File temp = app->storage("tmp");
+    for (const File& file : FileUtil::getAllFiles(temp, true))
+        EXPECT_TRUE(file.isDirectory() || !QImage(file.nativePath()).isNull()) << qPrintable(file.nativePath());
+    const qint64 kept = bytesIn(app->storage());
+    EXPECT_LT(kept - bytesIn(temp), MEGABYTE);
+    EXPECT_LE(peak, kept + 16 * MEGABYTE + MEGABYTE) << "the picture under way takes no more than its limit";
+    EXPECT_EQ(bytesIn(app->storage("activities-data")), 0);
+    EXPECT_THAT(app->messages().join(u'\n').toStdString(), HasSubstr("Update failed: The answer is larger than 16 MB"));
+
+    server.stopServing(endlessPicture);
+    app->tap(app->waitForText("Try again"));
+    EXPECT_EQ(catalogueAtHome(), "a,b");
+    EXPECT_EQ(numImages(), 12);
+    EXPECT_FALSE(temp.exists());
 }
 
 TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTakes) {

@@ -7,8 +7,10 @@
 #include "model/ids/UserDataId.h"
 #include "platform/display/TimelineClip.h"
 #include "signals/view/MakerScreenIntroSignal.h"
+#include "support/Firehose.h"
 #include "support/Gzip.h"
 #include "support/Journey.h"
+#include "support/Memory.h"
 #include "support/ScriptedService.h"
 #include "support/TestServer.h"
 #include "view/components/BusyView.h"
@@ -28,19 +30,6 @@ using testing::Not;
 
 constexpr auto SEE_ALL_BUTTON = GfxId::MAIN_BTN_MAKE;
 constexpr auto MAKE_BUTTON = GfxId::MAIN_BTN_PHOTOS;
-
-TextField* findText(Journey& app, const QString& fragment) {
-    for (TextField* field : app.findAll<TextField>())
-        if (field->text().contains(fragment) && app.isOnScreen(*field))
-            return field;
-    return nullptr;
-}
-
-TextField& waitForText(Journey& app, const QString& fragment) {
-    if (!app.clock().advanceUntil([&] { return findText(app, fragment) != nullptr; }, 30'000))
-        throw Error("The screen never says: " + fragment);
-    return *findText(app, fragment);
-}
 
 TEST(Launch, TakesANewUserThroughTheDownloadAndAReturningOneStraightHome) {
     Journey app;
@@ -87,13 +76,13 @@ TEST(Launch, FitsEveryScreenSpeaksTheChildsLanguageAndRecoversOnceTheServiceIsUp
         app.stopService();
         app.screenshot(name + "0-image");
         app.wait(4);
-        EXPECT_TRUE(app.isWhollyOnScreen(waitForText(app, "Dorplet")));
+        EXPECT_TRUE(app.isWhollyOnScreen(app.waitForText("Dorplet")));
         app.screenshot(name + "1-splash");
         app.waitFor(SecId::INTRO);
         app.wait(3.8);
         app.screenshot(name + "2-intro");
 
-        TextField& error = waitForText(app, failure);
+        TextField& error = app.waitForText(failure);
         app.wait(2.1);
         app.screenshot(name + "3-failure");
         EXPECT_TRUE(app.isWhollyOnScreen(error));
@@ -102,7 +91,7 @@ TEST(Launch, FitsEveryScreenSpeaksTheChildsLanguageAndRecoversOnceTheServiceIsUp
             << "nothing is cut off";
 
         app.startService();
-        TextField& button = waitForText(app, retry);
+        TextField& button = app.waitForText(retry);
         EXPECT_TRUE(app.isWhollyOnScreen(button));
         EXPECT_EQ(button.shownLines().size(), 1);
         app.tap(button);
@@ -123,12 +112,12 @@ TEST(Launch, TriesFourTimesThenShowsTheServersWordsAsTheyStand) {
     Journey app({.service = server.url()});
 
     for (const int calls : {4, 8}) {
-        TextField& error = waitForText(app, "Oh no!");
+        TextField& error = app.waitForText("Oh no!");
         EXPECT_THAT(error.text().toStdString(), HasSubstr(complaint.toStdString()));
         EXPECT_GE(error.shownFontSize(), 24);
         app.wait(5);
         EXPECT_EQ(server.requests("/api/activity/get_all_activities/").size(), calls);
-        app.tap(waitForText(app, "Try again"));
+        app.tap(app.waitForText("Try again"));
     }
     EXPECT_EQ(app.takeSounds().count(SndId::JUST_A_MINUTE), 1);
 }
@@ -146,19 +135,19 @@ TEST(Launch, EachTryIsSeenToBeMadeAndTheAttemptsAreSpacedOut) {
         app.wait(1);
         app.waitFor(SecId::FIRST_TIME_DOWNLOAD);
         const double entered = app.clock().now();
-        waitForText(app, "Oh no!");
+        app.waitForText("Oh no!");
         EXPECT_GE(app.clock().now() - entered, standing * 1000);
 
         const auto calls = [&] { return app.messages().filter("get_all_activities").size(); };
         const qsizetype callsBefore = calls();
-        app.tap(waitForText(app, "Try again"));
-        EXPECT_EQ(findText(app, "Oh no!"), nullptr);
+        app.tap(app.waitForText("Try again"));
+        EXPECT_EQ(app.findText("Oh no!"), nullptr);
         EXPECT_GT(calls(), callsBefore) << "the retry is at once";
         app.wait(standing - 0.1);
         app.screenshot(QString("retry-%1-standing").arg(standing));
-        EXPECT_EQ(findText(app, "Oh no!"), nullptr);
-        EXPECT_NE(findText(app, "Loading Activities..."), nullptr);
-        waitForText(app, "Oh no!");
+        EXPECT_EQ(app.findText("Oh no!"), nullptr);
+        EXPECT_NE(app.findText("Loading Activities..."), nullptr);
+        app.waitForText("Oh no!");
         app.wait(0.5);
         app.screenshot(QString("retry-%1-failed-again").arg(standing));
     }
@@ -170,11 +159,48 @@ TEST(Launch, ACatalogueThatWouldUnpackToAGigabyteFailsEachTryAtOnce) {
     Journey app({.service = server.url()});
     app.waitFor(SecId::FIRST_TIME_DOWNLOAD);
     const double entered = app.clock().now();
-    const TextField& error = waitForText(app, "Oh no!");
+    const TextField& error = app.waitForText("Oh no!");
     // As without a network: four series of three attempts, a second and then two seconds apart.
     EXPECT_LT(app.clock().now() - entered, 4 * 3'000 + 1'000);
     EXPECT_THAT(error.text().toStdString(), HasSubstr("Decompression failed"));
     EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 12);
+}
+
+TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack) {
+    // Far beyond the limit: a service stuck in a loop.
+    constexpr qint64 ENDLESS = qint64(1) << 30;
+    const std::pair<const char*, Firehose::Framing> framings[] = {
+        {"chunked", Firehose::Framing::Chunked},
+        {"until the hang-up", Firehose::Framing::UntilHangUp},
+        {"announced", Firehose::Framing::Announced},
+    };
+    for (const auto& [name, framing] : framings) {
+        SCOPED_TRACE(name);
+        Firehose endless(framing, ENDLESS, R"({"sc": true, "rsp": {"activities": [)");
+        ScriptedService server;
+        server.serve(server.CATALOGUE_CALL, TestServer::Reply::redirectTo(endless.url()));
+        Journey app({.service = server.url()});
+        const PeakMemory memory;
+        double growth = 0;
+        const bool failed = app.clock().advanceUntil(
+            [&] {
+                growth = std::max(growth, memory.growth());
+                return app.findText("Oh no!") != nullptr || growth > 1024;
+            },
+            60'000);
+        ASSERT_TRUE(failed && growth <= 1024) << growth << " MB";
+        EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 64 MB"));
+        EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
+        // A catalogue as large as the limit takes the limit twice over while it grows, and once more in the quarantine
+        // of a sanitizer's allocator.
+        EXPECT_LT(memory.growth(), 3 * 64 + 128) << "megabytes";
+        EXPECT_LT(residentMegabytes() - memory.atReset(), 64) << "megabytes kept after the popup";
+
+        server.publish(7, {ScriptedService::activity("a")});
+        server.behave();
+        app.tap(app.waitForText("Try again"));
+        app.toMainScreen();
+    }
 }
 
 TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheNextStart) {
@@ -195,13 +221,13 @@ TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheN
         server.publish(7, {ScriptedService::activity("a")});
         server.serve(server.HOST_CALL, server.success(QJsonObject{{"host", named->url()}, {"api", "api/activity/"}}));
         Journey app({.service = server.url()});
-        waitForText(app, "Oh no!");
+        app.waitForText("Oh no!");
 
         server.behave();
         if (restarts)
             app.restart();
         else
-            app.tap(waitForText(app, "Try again"));
+            app.tap(app.waitForText("Try again"));
         app.toMainScreen();
         EXPECT_TRUE(app.get<ActivityModel>().hasData());
         EXPECT_EQ(app.get<IPersistantDataModel>().getValue(UserDataId::LAST_KNOWN_HOST), server.url());
@@ -222,7 +248,7 @@ TEST(Launch, TheDownloadPanelStandsWhollyOnEveryScreenAndBlocksTheMainScreen) {
         });
         Journey app({.screen = screen, .service = server.url()});
         app.clock().setWaitsForOutside(false);
-        const TextField& phase = waitForText(app, "Loading Activities...");
+        const TextField& phase = app.waitForText("Loading Activities...");
         const DisplayObject& bar = app.clip("bar");
         EXPECT_TRUE(app.clock().waitUntil([&] { return bar.scaleX() >= 0.5; }));
         app.wait(2.2);

@@ -191,6 +191,19 @@ QStringList Journey::texts() {
     return shown;
 }
 
+TextField* Journey::findText(const QString& fragment) {
+    for (TextField* field : findAll<TextField>())
+        if (field->text().contains(fragment) && isOnScreen(*field))
+            return field;
+    return nullptr;
+}
+
+TextField& Journey::waitForText(const QString& fragment) {
+    if (!clock().advanceUntil([&] { return findText(fragment) != nullptr; }, 30'000))
+        throw Error("The screen never says: " + fragment);
+    return *findText(fragment);
+}
+
 namespace {
 
 /// How far a pane scrolls, across and down.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "framework/navigation/StateNavigator.h"
 #include "platform/display/GpuImage.h"
+#include "platform/display/TextField.h"
 #include "support/PortHolder.h"
 #include "support/Sandbox.h"
 
@@ -98,6 +99,10 @@ public:
     DisplayObject& clip(const QString& name);
     /// What the text fields on screen say.
     QStringList texts();
+    /// The text field on screen that says this among other things, or null.
+    TextField* findText(const QString& fragment);
+    /// Waits for that text field for up to 30 seconds.
+    TextField& waitForText(const QString& fragment);
     /// The text fields on screen that show only some of what they say: they leave out lines for want of room, or their
     /// lines run beyond a clip that they lie in, unless that is the view of a panel that scrolls on for more than a
     /// line.
