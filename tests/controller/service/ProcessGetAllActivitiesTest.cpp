@@ -275,6 +275,29 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
     }
 }
 
+TEST_F(CatalogueDownload, AFailedDownloadLeavesNoPartOfAPictureBehind) {
+    // Five pictures are under way, their last bytes held, when the sixth fails.
+    server.serve(server.IMAGES, [](const TestServer::Request& request) {
+        return Reply::with(ScriptedService::imageAt(request.path)).holdingBack(100);
+    });
+    server.serve("/files/thumb/a-step/", Reply::with("oops", 500));
+    const auto partsWithBytes = [&] {
+        Files parts = filesIn(stored("tmp"));
+        parts.removeIf([](const auto& part) { return !part.key().endsWith(".part") || part.value().isEmpty(); });
+        return parts.size();
+    };
+    clock().setWaitsForOutside(false);
+    app->startDownload();
+    ASSERT_TRUE(clock().waitUntil([&] { return server.numHeld() == 5 && partsWithBytes() == 5; }));
+    app->finish();
+
+    ASSERT_EQ(app->outcomes.size(), 1);
+    EXPECT_THAT(app->outcomes.first().toStdString(), HasSubstr("status 500"));
+    EXPECT_EQ(partsWithBytes(), 0);
+    EXPECT_TRUE(clock().waitUntil([&] { return server.numHeld() == 0; })) << "the transfers under way are stopped";
+    EXPECT_EQ(images(), QStringList());
+}
+
 TEST_F(CatalogueDownload, APictureThatCameWholeIsStoredAsItCameAndOneCutShortNever) {
     const QString path = "/files/thumb/a-step/";
     const QByteArray jpeg = server.imageAt(path + "918/578/auto");
