@@ -22,9 +22,9 @@ struct Settings {
     static constexpr qint64 CATALOGUE_SIZE_LIMIT = 64 << 20;
     /// Bytes: the host and update answers hold a few words, and the log service's answer is not read.
     static constexpr qint64 REPLY_SIZE_LIMIT = 1 << 20;
-    /// Bytes. The largest picture, a step image of 918 x 578 at full scale, is 2 MB even as raw 32-bit pixels, and the
-    /// sample service's largest is under 1 MB; with ten in flight, a download takes at most 160 MB more room than it
-    /// keeps.
+    /// Bytes. The largest picture that the app asks for, a thumb of 740 x 760 at full scale, is 2.2 MB even as raw
+    /// 32-bit pixels, and the sample service's largest is 150 kB; with ten in flight, a download takes at most 160 MB
+    /// more room than it keeps.
     static constexpr qint64 PICTURE_SIZE_LIMIT = 16 << 20;
 
     /// From this ratio of its long to its short side on, a screen counts as wide.
