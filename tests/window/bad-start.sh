@@ -41,6 +41,7 @@ until_running() {
         if ((SECONDS > deadline)) || ! kill -0 "$running" 2>/dev/null; then
             echo "The copy that was started did not come to: $*" >&2
             cat "$copy/told" >&2
+            kill "$running" 2>/dev/null || true
             exit 1
         fi
         sleep 0.1
