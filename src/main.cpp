@@ -35,12 +35,15 @@ int run(const LaunchOptions& options, char** argv) {
     const QSize screenSize = options.screen.value_or(suitableScreenSize());
     Runtime runtime(options, screenSize);
     const StorageLock lock(runtime.storageDirectory());
-    // The log is chosen later in the boot, and its folder may be as unwritable as the storage.
-    if (!lock.problem().isEmpty())
+    QStringList startWarnings;
+    // The log is chosen as the app starts, and its folder may be as unwritable as the storage.
+    if (!lock.problem().isEmpty()) {
         std::cerr << "dorplet: " << qPrintable(lock.problem()) << '\n';
+        startWarnings << lock.problem();
+    }
     RealScheduler clock;
     Stage stage(screenSize);
-    App app(stage);
+    App app(stage, startWarnings);
     ClipLibrary::current().failed.add(&app, leaveDamagedPackage);
     app.init();
 

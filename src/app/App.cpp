@@ -57,12 +57,13 @@ void stretchAcross(Bitmap& image, QSizeF screen) {
 
 } // namespace
 
-App::App(Stage& stage)
+App::App(Stage& stage, QStringList startWarnings)
     : GpuAppRoot(stage, {.appConfig = classOf<Config>,
                          .setupBootCommand = classOf<SetupBootCommand>,
                          .postBootCommand = classOf<PostBootCommand>,
                          .device = classOf<Device>,
-                         .bundle = classOf<runtime::RASSBundle>}) {}
+                         .bundle = classOf<runtime::RASSBundle>}),
+      _startWarnings(std::move(startWarnings)) {}
 
 App::~App() {
     App::removeSplash();
@@ -102,6 +103,8 @@ void App::initDefaults() {
     log.info("------------------------------------------------");
     log.info("--------------------- BOOT ---------------------");
     log.info("------------------------------------------------");
+    for (const QString& warning : _startWarnings)
+        log.warn(warning);
 }
 
 void App::initSplash() {

@@ -10,7 +10,8 @@ class TimelineClip;
 /// The app's root: chooses the logger, the launch image and the viewport, and shows the boot's progress.
 class App final : public GpuAppRoot {
 public:
-    explicit App(Stage& stage);
+    /// The warnings go to the log once there is one.
+    explicit App(Stage& stage, QStringList startWarnings = {});
     ~App() override;
 
     void initProgress() override;
@@ -25,6 +26,7 @@ private:
 
     Resolution actualResolution() const;
 
+    QStringList _startWarnings;
     std::shared_ptr<TimelineClip> _progressBar;
 };
 

@@ -41,6 +41,7 @@ until_running() {
         if ((SECONDS > deadline)) || ! kill -0 "$running" 2>/dev/null; then
             echo "The copy that was started did not come to: $*" >&2
             cat "$copy/told" >&2
+            kill "$running" 2>/dev/null || true
             exit 1
         fi
         sleep 0.1
@@ -81,6 +82,19 @@ for signal in KILL TERM; do
     launch
     until_running holds_storage
 done
+# Whatever else stands in the lock file's place is cleared away, and what a link there leads to is left as it was.
+echo "not ours" >"$copy/outside"
+for standing in folder link; do
+    stop
+    rm -rf "$lock"
+    case $standing in
+    folder) mkdir -p "$lock/left" ;;
+    link) ln -s "$copy/outside" "$lock" ;;
+    esac
+    launch
+    until_running holds_storage
+    [[ $(<"$copy/outside") == "not ours" ]] || { echo "The lock was written through a link." >&2; exit 1; }
+done
 stop
 
 # A storage on a disk that is full, or mounted read-only, still opens on the catalogue that it holds. Each lies on a
@@ -117,8 +131,9 @@ holds_lock() {
     grep -qP "FLOCK +ADVISORY +WRITE +$running " /proc/locks
 }
 
+# warned: whether the copy that ran said so, on its error output and in its log.
 warned() {
-    grep -q "cannot be locked" "$copy/told"
+    grep -q "cannot be locked" "$copy/told" && grep -qP '^\[WARNING\]\t.*cannot be locked' "$log"
 }
 
 # fail <what went wrong>: on the disk of the copy that ran.
@@ -158,7 +173,7 @@ for disk in full read-only read-only-bare; do
     if [[ $disk == read-only-bare ]]; then
         { [[ $locked == no ]] && warned; } || fail "nothing was said of the missing lock"
     else
-        { [[ $locked == yes ]] && ! warned; } || fail "the storage was not locked"
+        { [[ $locked == yes ]] && ! grep -q "cannot be locked" "$copy/told" "$log"; } || fail "the storage was not locked"
     fi
 done
 

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <unistd.h>
 
 #ifdef Q_OS_LINUX
 #include <sys/xattr.h>
@@ -33,6 +35,17 @@ void announceWrite(const File& target) {
 void check(const std::error_code& error, const char* action, const File& file) {
     if (error)
         fail(action, file, QString::fromLocal8Bit(error.message()));
+}
+
+/// Writes all the bytes or throws. Qt reports no reason when the system takes only some of them, as it does when the
+/// disk fills up on the way: offering the rest again draws the system's refusal, and with it the reason.
+void writeWhole(QFileDevice& device, QByteArrayView bytes, const File& file) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            fail("write", file, device.errorString());
+        bytes = bytes.sliced(written);
+    }
 }
 
 fs::path systemPath(const File& file) {
@@ -136,9 +149,16 @@ QByteArray File::read() const {
 void File::write(const QByteArray& bytes) const {
     parent().createDirectory();
     announceWrite(*this);
+    // QSaveFile turns down a file that it may not replace in words of its own, so the system is asked first.
+    const QByteArray path = QFile::encodeName(_path);
+    if (exists() && access(path.constData(), W_OK) != 0)
+        fail("write", *this, QString::fromLocal8Bit(std::strerror(errno)));
     QSaveFile file(_path);
-    // commit() overlooks a failure of its own flush.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    // Unbuffered, every byte goes through `writeWhole`: a flush would lose the reason again.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail("write", *this, file.errorString());
+    writeWhole(file, bytes, *this);
+    if (!file.commit())
         fail("write", *this, file.errorString());
 }
 
@@ -146,8 +166,9 @@ void File::append(const QByteArray& bytes) const {
     parent().createDirectory();
     announceWrite(*this);
     QFile file(_path);
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
         fail("write", *this, file.errorString());
+    writeWhole(file, bytes, *this);
 }
 
 FileAppender::FileAppender(const File& file) : _file(file), _handle(std::make_unique<QFile>(file.nativePath())) {
@@ -161,8 +182,7 @@ FileAppender::~FileAppender() = default;
 
 void FileAppender::append(const QByteArray& bytes) {
     announceWrite(_file);
-    if (_handle->write(bytes) != bytes.size())
-        fail("write", _file, _handle->errorString());
+    writeWhole(*_handle, bytes, _file);
 }
 
 void File::moveTo(const File& destination) const {

@@ -60,7 +60,8 @@ bool LocalStore::grant(qint64 space) {
         if (QStorageInfo(_file.parent().nativePath()).bytesAvailable() < space)
             return false;
         write();
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        trace(error.message());
         return false;
     }
     _allowance = space;

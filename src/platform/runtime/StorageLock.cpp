@@ -37,7 +37,10 @@ int openWithoutFollowing(const File& file, bool& isWritable) {
 StorageLock::StorageLock(const File& storage) {
     try {
         storage.createDirectory();
-        if (!lock(storage.resolvePath("dorplet.lock")))
+        const File file = storage.resolvePath("dorplet.lock");
+        // Anything else standing there would keep every later copy from locking.
+        file.clearWayWithin(storage);
+        if (!lock(file))
             throw Error("the app is already running with the storage in " + storage.nativePath());
     } catch (const IoError& error) {
         _problem = "the storage in " + storage.nativePath() + " cannot be locked (" + error.message() +

@@ -7,6 +7,8 @@ namespace dorplet {
 /// Keeps the private storage to one running copy of the app for as long as it lives, so that no two copies download
 /// into one folder. The lock is the system's advisory lock on the file "dorplet.lock", which ends with its holder
 /// however that ends, so whatever a copy leaves behind stops no one. The file names the holder's process for people.
+/// Whatever else stands in its place, a folder, a link or a pipe, is deleted first, a link rather than what it leads
+/// to.
 class StorageLock {
 public:
     /// Throws `Error` when another copy that is running holds the storage. Where no lock can be made at all (a storage

@@ -1,10 +1,13 @@
 #include "platform/runtime/File.h"
 
 #include "platform/runtime/LocalStore.h"
+#include "support/OwnMounts.h"
 #include "support/Sandbox.h"
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace dorplet {
 namespace {
@@ -39,6 +42,98 @@ TEST(File, AFailedWriteIsHeardOfAndLeavesTheOldContent) {
     EXPECT_TRUE(failure.contains("note.txt"));
     EXPECT_EQ(file.read(), "old");
     EXPECT_EQ(file.parent().getDirectoryListing(), std::vector{file});
+}
+
+/// Whatever writes, on a real disk that has room for only some of the bytes: the system takes those, and the reason
+/// that it gives for the rest is the one reported.
+TEST(File, AWriteThatFillsTheDiskSaysWhy) {
+    if (!hasOwnMounts())
+        return;
+    Sandbox sandbox;
+    const File disk = sandbox.storage();
+    disk.createDirectory();
+    const SmallDisk mounted(disk, 64, 32);
+    // Qt gathers up to 16 KiB before it writes.
+    const QByteArray few(3 * SmallDisk::PAGE, 'x');
+    const QByteArray many(8 * few.size(), 'x');
+    const File file = disk.resolvePath("folder/file");
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"a file replaced by a few bytes", [&] { file.write(few); }},
+        {"a file replaced by many", [&] { file.write(many); }},
+        {"a file appended to", [&] { file.append(few); }},
+        {"a file appended to piece by piece", [&] { FileAppender(file).append(few); }},
+        {"a store",
+         [&] {
+             LocalStore store("default");
+             store.data()["text"] = QString(few);
+             store.flush();
+         }},
+        {"folders", [&] { file.resolvePath("deeper/still").createDirectory(); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        mounted.fillAllBut(1, 2);
+        try {
+            write();
+            ADD_FAILURE() << "Nothing was heard of the full disk.";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.message().toStdString(), testing::EndsWith(": No space left on device"));
+        }
+    }
+}
+
+/// Takes from this thread for good the power that root has to pass over permissions, even when it asks whether it may.
+void giveUpPowerOverPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    syscall(SYS_capget, &header, capabilities);
+    constexpr quint32 power = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    capabilities[0].effective &= ~power;
+    capabilities[0].permitted &= ~power;
+    syscall(SYS_capset, &header, capabilities);
+}
+
+TEST(File, AWriteThatIsRefusedSaysWhy) {
+    if (!hasOwnMounts())
+        return;
+    Sandbox sandbox;
+    const File disk = sandbox.storage();
+    disk.createDirectory();
+    const SmallDisk mounted(disk, 64, 32);
+    const File folder = disk.resolvePath("folder");
+    const File file = folder.resolvePath("file");
+    file.write("old");
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"a file replaced", [&] { file.write("new"); }},
+        {"a file appended to", [&] { file.append("more"); }},
+        {"a file emptied to be appended to", [&] { FileAppender{file}; }},
+        {"a file moved", [&] { file.moveTo(folder.resolvePath("moved")); }},
+        {"a file deleted", [&] { file.deleteFile(); }},
+        {"a folder made", [&] { folder.resolvePath("new").createDirectory(); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> refusals{
+        {"Read-only file system", [&] { mounted.setReadOnly(true); }},
+        {"Permission denied",
+         [&] {
+             mounted.setReadOnly(false);
+             QFile::setPermissions(folder.nativePath(), QFile::ReadOwner | QFile::ExeOwner);
+             QFile::setPermissions(file.nativePath(), QFile::ReadOwner);
+             giveUpPowerOverPermissions();
+         }},
+    };
+    for (const auto& [reason, refuse] : refusals) {
+        refuse();
+        for (const auto& [name, write] : writes) {
+            SCOPED_TRACE(name);
+            try {
+                write();
+                ADD_FAILURE() << "The write was not refused.";
+            } catch (const IoError& error) {
+                EXPECT_THAT(error.message().toStdString(), testing::EndsWith(std::string(": ") + reason));
+            }
+        }
+    }
+    EXPECT_EQ(file.read(), "old");
 }
 
 TEST(File, MovesReplaceAndReportLater) {

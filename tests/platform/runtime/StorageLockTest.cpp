@@ -3,6 +3,7 @@
 #include "support/Sandbox.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dorplet {
@@ -27,47 +28,56 @@ TEST(StorageLock, HoldsTheStorageWhileItLivesAndNamesItsHolder) {
     EXPECT_EQ(StorageLock(sandbox.storage()).problem(), "");
 }
 
-/// What stands where the lock file goes, left by anyone: a file of its own is locked whatever it holds, and anything
-/// else is left as it is, as is whatever lies outside the storage.
-TEST(StorageLock, TakesAnyFileOfItsOwnAndLeavesAllElseAsItIs) {
+/// What stands where the lock file goes, left by anyone: a file of its own is locked whatever it holds, anything else
+/// is cleared away for a new one, and nothing outside the storage is touched.
+TEST(StorageLock, TakesAnyFileOfItsOwnAndClearsAllElseAway) {
     namespace fs = std::filesystem;
     struct Case {
         const char* name;
         std::function<void(const fs::path& lock, const fs::path& outside)> make;
-        bool isTaken;
     };
     const auto write = [](const QByteArray& bytes) {
         return [bytes](const fs::path& lock, const fs::path&) { File(QFile::decodeName(lock.c_str())).write(bytes); };
     };
+    const auto link = [](const char* target) {
+        return [target](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside / target, lock); };
+    };
     const std::vector<Case> cases{
-        {"the lock of a copy on another machine", write("4242\ndorplet\nanother-machine\n8c9b1f7e3d2a4c5b\n"), true},
-        {"a long file", write(QByteArray(10'000, 'x')), true},
-        {"a second name of a file outside", [](auto& lock, auto& outside) { fs::create_hard_link(outside, lock); },
-         true},
-        {"a folder", [](auto& lock, auto&) { fs::create_directory(lock); }, false},
-        {"a link out", [](auto& lock, auto& outside) { fs::create_symlink(outside, lock); }, false},
-        {"a link to nowhere", [](auto& lock, auto& outside) { fs::create_symlink(outside.string() + "-not", lock); },
-         false},
+        {"the lock of a copy on another machine", write("4242\ndorplet\nanother-machine\n8c9b1f7e3d2a4c5b\n")},
+        {"a long file", write(QByteArray(10'000, 'x'))},
+        {"a second name of a file outside",
+         [](auto& lock, auto& outside) { fs::create_hard_link(outside / "file", lock); }},
+        {"an empty folder", [](auto& lock, auto&) { fs::create_directory(lock); }},
+        {"a folder with a link out in it",
+         [](auto& lock, auto& outside) {
+             fs::create_directories(lock / "deeper");
+             fs::create_directory_symlink(outside, lock / "deeper/out");
+         }},
+        {"a link to a file outside", link("file")},
+        {"a link to nowhere", link("nowhere")},
+        {"a link to a folder outside", link("")},
+        {"a pipe", [](auto& lock, auto&) { mkfifo(lock.c_str(), 0644); }},
     };
     for (const Case& standing : cases) {
         SCOPED_TRACE(standing.name);
         Sandbox sandbox;
-        const File lock = sandbox.storage("dorplet.lock");
         const File outside = sandbox.home("outside");
-        outside.write("not ours");
+        outside.resolvePath("file").write("not ours");
         sandbox.storage().createDirectory();
+        const File lock = sandbox.storage("dorplet.lock");
         const fs::path lockPath(QFile::encodeName(lock.nativePath()).toStdString());
         standing.make(lockPath, QFile::encodeName(outside.nativePath()).toStdString());
-        const fs::file_type before = fs::symlink_status(lockPath).type();
 
         const StorageLock taken(sandbox.storage());
-        EXPECT_EQ(taken.problem().isEmpty(), standing.isTaken) << qPrintable(taken.problem());
-        EXPECT_EQ(fs::symlink_status(lockPath).type(), before);
-        EXPECT_EQ(outside.read(), "not ours");
-        EXPECT_FALSE(File(outside.nativePath() + "-not").exists());
-        if (standing.isTaken && fs::hard_link_count(lockPath) == 1) {
-            EXPECT_EQ(lock.read(), ourPid);
+        EXPECT_EQ(taken.problem(), "");
+        const bool isFile = fs::symlink_status(lockPath).type() == fs::file_type::regular;
+        EXPECT_TRUE(isFile);
+        if (isFile) {
+            EXPECT_EQ(lock.read(), fs::hard_link_count(lockPath) == 1 ? ourPid : "not ours");
         }
+        EXPECT_EQ(outside.getDirectoryListing(), std::vector{outside.resolvePath("file")});
+        EXPECT_EQ(outside.resolvePath("file").read(), "not ours");
+        EXPECT_THROW(StorageLock{sandbox.storage()}, Error);
     }
 }
 
