@@ -255,9 +255,11 @@ TEST_F(HttpStreamTest, AnExchangeThatGetsNothingOfABusyLinkIsGivenUpOnlyOnceTheL
         ASSERT_TRUE(sandbox.clock.waitUntil([&] { return completedAt || received > before; }));
     }
     EXPECT_EQ(outcome, "") << "at 16 kB/s";
-    sandbox.clock.advance(20'000);
-    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
-    EXPECT_LE(endedAt - *completedAt, 20'000) << "two windows at most, the link's last one and its own";
+    sandbox.clock.advance(9'000);
+    EXPECT_EQ(outcome, "") << "the link fell silent 9 s ago";
+    sandbox.clock.advance(11'000);
+    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"))
+        << "two windows at most, the link's last one and its own";
 }
 
 TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
