@@ -1,6 +1,6 @@
 #include "support/TestServer.h"
 
-#include "platform/core/Scheduler.h"
+#include "support/Sandbox.h"
 
 #include <QUrlQuery>
 
@@ -24,7 +24,8 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     const QString firstLine = lines.takeFirst();
     const QString target = firstLine.section(u' ', 1, 1);
     TestServer::Request request{firstLine.section(u' ', 0, 0), target.section(u'?', 0, 0)};
-    request.at = Scheduler::current().now();
+    // A server may hear from an app whose sandbox has gone, as when a test kills one.
+    request.at = sandboxClock ? sandboxClock->now() : std::numeric_limits<double>::quiet_NaN();
     for (const QString& line : lines)
         request.headers[line.section(u':', 0, 0).toLower()] = line.section(u':', 1).trimmed();
 

@@ -26,7 +26,7 @@ public:
         QMap<QString, QString> fields;
         /// By lower-case name.
         QMap<QString, QString> headers;
-        /// The virtual time at which it came.
+        /// The virtual time at which it came; not a number where no sandbox lived.
         double at = 0;
     };
 
