@@ -57,12 +57,7 @@ TestServer::Reply TestServer::Reply::chunked(const QByteArray& body, qsizetype c
 TestServer::Reply TestServer::Reply::chunkedCutAfter(qsizetype count, const QByteArray& body, qsizetype chunkSize) {
     const QByteArray sent = body.first(std::min(count * chunkSize, body.size()));
     const QByteArray nextSize = QByteArray::number(std::min(chunkSize, body.size() - sent.size()), 16);
-    return raw(closing(chunked(sent, chunkSize).bytes).chopped(5) + nextSize);
-}
-
-QByteArray TestServer::Reply::closing(const QByteArray& bytes) {
-    const qsizetype statusEnd = bytes.indexOf("\r\n");
-    return statusEnd < 0 ? bytes : bytes.first(statusEnd) + "\r\nConnection: close" + bytes.sliced(statusEnd);
+    return raw(chunked(sent, chunkSize).bytes.chopped(5) + nextSize);
 }
 
 TestServer::Reply TestServer::Reply::redirectTo(const QString& location) {

@@ -41,16 +41,12 @@ public:
         /// end: a cut between two chunks that Qt's HTTP/1 client takes for the end of the body.
         static Reply chunkedCutAfter(qsizetype count, const QByteArray& body, qsizetype chunkSize);
 
-        /// Hangs up with the last `count` bytes unsent, having said that it would.
-        Reply cutShortBy(int count) const { return raw(closing(bytes).chopped(count)); }
+        /// Hangs up with the last `count` bytes unsent.
+        Reply cutShortBy(int count) const { return raw(bytes.chopped(count)); }
         /// Sends nothing until `release`.
         Reply held() const { return holdingBack(bytes.size()); }
         /// Keeps the last `count` bytes until `release`.
         Reply holdingBack(qsizetype count) const { return {bytes, hangsUp, count}; }
-
-        /// The head says that the connection ends with the answer, so that Qt sends no other request on one that the
-        /// server is closing, only to send it again on another.
-        static QByteArray closing(const QByteArray& bytes);
 
         QByteArray bytes;
         bool hangsUp = false;
