@@ -160,7 +160,7 @@ TEST_F(CatalogueJourney, GoingBackDuringTheFirstDownloadNeitherRepeatsItNorFills
     app->pressBack();
     app->waitFor(SecId::INTRO);
     app->waitFor(SecId::FIRST_TIME_DOWNLOAD);
-    ASSERT_TRUE(app->clock().waitUntil([&] { return server.requests(server.CATALOGUE_CALL).size() == 2; }));
+    ASSERT_TRUE(app->clock().waitUntil([&] { return server.attempts(server.CATALOGUE_CALL).size() == 2; }));
 
     server.behave();
     server.release();
@@ -181,7 +181,7 @@ TEST_F(CatalogueJourney, TheHostIsAskedForOnceAndRemembered) {
     restart();
     EXPECT_EQ(catalogueAtHome(), "moved");
     EXPECT_EQ(server.requests().size(), 0);
-    ASSERT_EQ(moved.requests().size(), 1);
+    ASSERT_EQ(moved.attempts().size(), 1);
     EXPECT_EQ(moved.requests(moved.UPDATE_CALL).value(0).fields["ts"], "9");
 }
 
@@ -246,7 +246,7 @@ TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswe
     const auto catalogueCallsAndPicturesAtTheNextStart = [&] {
         restart();
         EXPECT_EQ(catalogueAtHome(), "old,skipped");
-        return Counts(server.requests(server.CATALOGUE_CALL).size(), server.requests(server.IMAGES).size());
+        return Counts(server.attempts(server.CATALOGUE_CALL).size(), server.requests(server.IMAGES).size());
     };
     server.serve(server.UPDATE_CALL, Reply::with("", 503));
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
@@ -325,7 +325,7 @@ TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTake
 
     EXPECT_GE(size, 2 << 20);
     EXPECT_EQ(app->get<ActivityModel>().getAllActivities().size(), 300);
-    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 1);
+    EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 1);
     EXPECT_EQ(numImages(), 6);
 }
 
@@ -354,7 +354,7 @@ TEST_F(CatalogueJourney, AChangeOfLocaleReplacesTheCatalogueOnceTheServiceAnswer
     server.serve(server.HOST_CALL, Reply::with("<html>Down for maintenance</html>", 503));
     restart();
     EXPECT_EQ(catalogueAtHome(), "old");
-    EXPECT_EQ(server.requests(server.HOST_CALL).size(), 3);
+    EXPECT_EQ(server.attempts(server.HOST_CALL).size(), 3);
 
     server.behave();
     restart();

@@ -163,7 +163,7 @@ TEST(Launch, ACatalogueThatWouldUnpackToAGigabyteFailsEachTryAtOnce) {
     // As without a network: four series of three attempts, a second and then two seconds apart.
     EXPECT_LT(app.clock().now() - entered, 4 * 3'000 + 1'000);
     EXPECT_THAT(error.text().toStdString(), HasSubstr("Decompression failed"));
-    EXPECT_EQ(server.requests(server.CATALOGUE_CALL).size(), 12);
+    EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 12);
 }
 
 TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack) {

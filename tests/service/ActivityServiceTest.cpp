@@ -169,7 +169,7 @@ TEST_F(ActivityServiceTest, AHostThatDoesNotServeTheCatalogueIsForgottenAndAsked
     name(named);
     EXPECT_EQ(fetch(), (QStringList{"succeeded get_host/", "catalogue", "succeeded get_all_activities/"}));
     EXPECT_EQ(userData.getValue(UserDataId::LAST_KNOWN_HOST), named.url());
-    EXPECT_EQ(named.requests(named.CATALOGUE_CALL).size(), 1);
+    EXPECT_EQ(named.attempts(named.CATALOGUE_CALL).size(), 1);
 
     // A host that answers in the service's own words does work; one that answers otherwise does not.
     for (const auto& [answer, isKept] : {std::pair{Reply::with(R"({"sc": false, "msg": "Closed"})"), true},
@@ -200,7 +200,7 @@ TEST_F(ActivityServiceTest, TheCatalogueCallMapsItsDocumentOrFailsAfterThreeAtte
     ASSERT_EQ(failure.size(), 2);
     EXPECT_TRUE(failure[0].contains("503"));
     EXPECT_EQ(failure[1], "get_all_activities/ " + failure[0]);
-    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.attempts().size(), 3);
 }
 
 TEST_F(ActivityServiceTest, AsksForImagesByEncodedIdAndSize) {

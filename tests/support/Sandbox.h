@@ -7,6 +7,9 @@
 
 namespace dorplet {
 
+/// The clock of the sandbox that lives now, if one does.
+inline const VirtualScheduler* sandboxClock = nullptr;
+
 /// A device for one test: virtual time and a runtime on a temporary home. Declare it before whatever uses either.
 ///
 /// Unless the options say otherwise the screen is 1920 x 1280, the language en-GB, there is no camera, and the package
@@ -14,7 +17,10 @@ namespace dorplet {
 class Sandbox {
 public:
     explicit Sandbox(LaunchOptions options = {}, quint32 seed = 1)
-        : runtime(completed(options), options.screen.value_or(QSize(1920, 1280))), clock(seed) {}
+        : runtime(completed(options), options.screen.value_or(QSize(1920, 1280))), clock(seed) {
+        sandboxClock = &clock;
+    }
+    ~Sandbox() { sandboxClock = nullptr; }
 
     File home(const QString& path = {}) const { return File(runtime.options().home).resolvePath(path); }
     File storage(const QString& path = {}) const { return runtime.storageDirectory().resolvePath(path); }

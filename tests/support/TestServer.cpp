@@ -1,5 +1,7 @@
 #include "support/TestServer.h"
 
+#include "support/Sandbox.h"
+
 #include <QUrlQuery>
 
 namespace dorplet {
@@ -22,6 +24,8 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     const QString firstLine = lines.takeFirst();
     const QString target = firstLine.section(u' ', 1, 1);
     TestServer::Request request{firstLine.section(u' ', 0, 0), target.section(u'?', 0, 0)};
+    // A server may hear from an app whose sandbox has gone, as when a test kills one.
+    request.at = sandboxClock ? sandboxClock->now() : std::numeric_limits<double>::quiet_NaN();
     for (const QString& line : lines)
         request.headers[line.section(u':', 0, 0).toLower()] = line.section(u':', 1).trimmed();
 
@@ -105,6 +109,19 @@ QList<TestServer::Request> TestServer::requests(const QString& prefix) const {
     QList<Request> matching = _requests;
     matching.removeIf([&](const Request& request) { return !request.path.startsWith(prefix); });
     return matching;
+}
+
+QList<TestServer::Request> TestServer::attempts(const QString& prefix) const {
+    QList<Request> distinct;
+    for (const Request& request : requests(prefix)) {
+        const auto isCopy = [&](const Request& earlier) {
+            return earlier.at == request.at && earlier.method == request.method && earlier.path == request.path &&
+                   earlier.fields == request.fields;
+        };
+        if (request.method != "GET" || std::ranges::none_of(distinct, isCopy))
+            distinct.append(request);
+    }
+    return distinct;
 }
 
 void TestServer::accept() {

@@ -26,6 +26,8 @@ public:
         QMap<QString, QString> fields;
         /// By lower-case name.
         QMap<QString, QString> headers;
+        /// The virtual time at which it came; not a number where no sandbox lived.
+        double at = 0;
     };
 
     struct Reply {
@@ -75,6 +77,11 @@ public:
 
     /// The requests so far whose path begins with `prefix`.
     QList<Request> requests(const QString& prefix = "/") const;
+    /// The same, less those that Qt sent again on its own: a GET whose connection closes under it before any answer
+    /// goes out again on another, and so at times does one that a redirect has just answered. Such a copy comes at the
+    /// moment of virtual time of the first, which stands still while an answer is awaited, whereas the app's own
+    /// attempts are a pause apart.
+    QList<Request> attempts(const QString& prefix = "/") const;
     void forgetRequests() { _requests.clear(); }
 
 private:

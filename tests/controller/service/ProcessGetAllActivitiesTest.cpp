@@ -262,14 +262,14 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
         app->finish();
         ASSERT_EQ(app->outcomes.size(), 1);
         EXPECT_THAT(app->outcomes.takeFirst().toStdString(), HasSubstr(reason));
-        EXPECT_EQ(server.requests(bad).size(), 3);
+        EXPECT_EQ(server.attempts(bad).size(), 3);
         EXPECT_EQ(images(), QStringList());
         EXPECT_FALSE(stored("data/activities.dat").exists());
 
         server.stopServing(bad);
         server.forgetRequests();
         ASSERT_EQ(app->download(), "success");
-        ASSERT_EQ(server.requests(server.IMAGES).size(), 1);
+        ASSERT_EQ(server.attempts(server.IMAGES).size(), 1);
         EXPECT_EQ(server.requests(bad).last().fields.contains("ck"), avoidsCaches);
         EXPECT_EQ(stored("activities-data/a-step_918_578_auto.jpg").read(), server.imageAt(bad + "918/578/auto"));
     }

@@ -61,19 +61,37 @@ TEST_F(AssetQueueTest, KeepsExactlyItsConnectionsInFlightAndResumesAfterAStop) {
     ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 10; }));
     server.release();
     ASSERT_TRUE(sandbox.clock.waitUntil([&] { return queue.numLoaded() == 10 && server.numHeld() == 10; }));
-    EXPECT_EQ(server.requests().size(), 20);
+    // By the paths asked for, as Qt may send one again on its own.
+    const auto paths = [&] {
+        QSet<int> numbers;
+        for (const auto& request : server.requests())
+            numbers << request.path.mid(1).toInt();
+        return numbers;
+    };
+    const auto range = [](int from, int to) {
+        QSet<int> numbers;
+        for (int number = from; number < to; ++number)
+            numbers << number;
+        return numbers;
+    };
+    EXPECT_EQ(paths(), range(0, 20));
 
     queue.stop();
     ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 0; }));
     server.serve("/", Reply::with("picture"));
+    server.forgetRequests();
     run();
-    EXPECT_EQ(server.requests().size(), 35);
+    EXPECT_EQ(paths(), range(10, 25)) << "those stopped again, and none of those loaded";
     EXPECT_EQ(reports, QStringList{"complete"});
 }
 
 TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
-    int attempts = 0;
-    server.serve("/flaky", [&](auto&) { return Reply::with("picture").cutShortBy(++attempts < 3 ? 2 : 0); });
+    // An attempt that Qt sends again on its own has the same cache killer.
+    QSet<QString> attempts;
+    server.serve("/flaky", [&](const TestServer::Request& request) {
+        attempts << request.fields["ck"];
+        return Reply::with("picture").cutShortBy(attempts.size() < 3 ? 2 : 0);
+    });
     const auto flaky = add({server.url("flaky")});
     flaky->setParam(QueueLoader::PREVENT_CACHE, true);
     add({server.url("missing")});
@@ -83,14 +101,14 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
 
     EXPECT_EQ(flaky->bytes(), "picture");
     QList<qint64> startedAt;
-    for (const auto& request : server.requests("/flaky"))
+    for (const auto& request : server.attempts("/flaky"))
         startedAt << request.fields["ck"].toLongLong();
     ASSERT_EQ(startedAt.size(), 3);
     EXPECT_EQ(startedAt.first(), begun) << "the cache killer is the time of the request";
     EXPECT_NEAR(startedAt[1] - startedAt[0], 1000, 100) << "a pause before each new attempt";
     EXPECT_NEAR(startedAt[2] - startedAt[1], 2000, 100) << "and a longer one after that";
-    EXPECT_EQ(server.requests("/missing").size(), 3);
-    EXPECT_EQ(server.requests("/once").size(), 1);
+    EXPECT_EQ(server.attempts("/missing").size(), 3);
+    EXPECT_EQ(server.attempts("/once").size(), 1);
     EXPECT_EQ(reports, (QStringList{"error", "error"}));
 }
 
@@ -125,7 +143,7 @@ TEST_F(AssetQueueTest, ASlowLinkGetsThereWhileADripFailsEachAttemptAndADeadlineW
         feed(loader, perSecond);
 
         EXPECT_THAT(outcome.toStdString(), testing::StartsWith(expected));
-        EXPECT_EQ(server.requests().size(), attempts);
+        EXPECT_EQ(server.attempts().size(), attempts);
         if (loader.status() == QueueLoader::Status::Loaded) {
             EXPECT_EQ(loader.bytes(), body);
         }

@@ -171,18 +171,29 @@ TEST_F(HttpStreamTest, AnExchangeThatGetsNothingOfABusyLinkIsGivenUpOnlyOnceTheL
         ASSERT_TRUE(sandbox.clock.waitUntil([&] { return completedAt || received > before; }));
     }
     EXPECT_EQ(outcome, "") << "at 16 kB/s";
-    sandbox.clock.advance(20'000);
-    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
-    EXPECT_LE(endedAt - *completedAt, 20'000) << "two windows at most, the link's last one and its own";
+    sandbox.clock.advance(9'000);
+    EXPECT_EQ(outcome, "") << "the link fell silent 9 s ago";
+    sandbox.clock.advance(11'000);
+    EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"))
+        << "two windows at most, the link's last one and its own";
 }
 
 TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
+    // Qt may send a hop's request again on another connection, and the second may come only after the answer has been
+    // let go. So each hop has a path of its own, and once its answer is let go, any request for it gets that at once.
+    int released = 0;
+    server.serve("/hop", [&](const TestServer::Request& request) {
+        const int hop = request.path.section("hop", 1).toInt();
+        const Reply redirect = Reply::redirectTo(QString("/hop%1").arg(hop + 1));
+        return hop <= released ? redirect : redirect.held();
+    });
     sandbox.clock.setWaitsForOutside(false);
-    server.serve("/", Reply::redirectTo("/again").held());
-    stream->load({server.url()});
+    stream->load({server.url("hop1")});
     for (int hop = 1; outcome.empty() && hop <= 5; ++hop) {
-        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.requests().size() == hop && server.numHeld() == 1; }));
+        // What is held now is this hop's answer.
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() > 0; })) << "hop " << hop;
         sandbox.clock.advance(9'000);
+        released = hop;
         server.release();
     }
     EXPECT_THAT(outcome, HasSubstr("failed: No answer for 10 seconds"));
