@@ -229,10 +229,10 @@ void HttpStream::readBody() {
     received.dispatch(chunk);
 }
 
-/// A body of announced length that is cut short ends in an error. A chunked one, or one that runs until the hang-up,
-/// may not: a hang-up between two chunks, and now and then one within a chunk, can pass for the end. Whoever reads such
-/// a body checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its
-/// end.
+/// A body of announced length that is cut short fails: Qt says so as a rule, but under load now and then reports it
+/// complete, so its length is checked here. A chunked one, or one that runs until the hang-up, has no length to check:
+/// a hang-up between two chunks, and now and then one within a chunk, can pass for the end. Whoever reads such a body
+/// checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its end.
 void HttpStream::finish() {
     if (isRedirect(status()) && _reply->hasRawHeader("Location"))
         return redirect();
@@ -242,6 +242,10 @@ void HttpStream::finish() {
         return fail(errorText(*_reply));
     if (status() == 0)
         return fail("The answer was not HTTP");
+    // A packed body counts the bytes that it unpacks to, which need not be as many as were announced.
+    const qint64 announced = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (!_reply->hasRawHeader("Content-Encoding") && _bytesLoaded < announced)
+        return fail(QString("The connection closed after %1 of %2 bytes").arg(_bytesLoaded).arg(announced));
     close();
     Scheduler::current().attached<FramePacer>().replyArrived();
     completed.dispatch();
