@@ -276,11 +276,14 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
 }
 
 TEST_F(CatalogueDownload, AFailedDownloadLeavesNoPartOfAPictureBehind) {
-    // Five pictures are under way, their last bytes held, when the sixth fails.
+    // Five pictures are under way, their last bytes held, while the sixth fails each of its attempts, cut short.
     server.serve(server.IMAGES, [](const TestServer::Request& request) {
         return Reply::with(ScriptedService::imageAt(request.path)).holdingBack(100);
     });
-    server.serve("/files/thumb/a-step/", Reply::with("oops", 500));
+    TestServer failing;
+    failing.serve("/", Reply::with("half a picture").cutShortBy(5).held());
+    server.serve("/files/thumb/a-step/", Reply::redirectTo(failing.url()));
+    const File failingPart = stored("tmp/a-step_918_578_auto.jpg.part");
     const auto partsWithBytes = [&] {
         Files parts = filesIn(stored("tmp"));
         parts.removeIf([](const auto& part) { return !part.key().endsWith(".part") || part.value().isEmpty(); });
@@ -289,10 +292,15 @@ TEST_F(CatalogueDownload, AFailedDownloadLeavesNoPartOfAPictureBehind) {
     clock().setWaitsForOutside(false);
     app->startDownload();
     ASSERT_TRUE(clock().waitUntil([&] { return server.numHeld() == 5 && partsWithBytes() == 5; }));
-    app->finish();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ASSERT_TRUE(clock().waitUntil([&] { return failing.numHeld() == 1; })) << attempt;
+        failing.release();
+        ASSERT_TRUE(clock().waitUntil([&] { return !failingPart.exists(); })) << "what the attempt brought is deleted";
+        clock().advance(2'000);
+    }
 
     ASSERT_EQ(app->outcomes.size(), 1);
-    EXPECT_THAT(app->outcomes.first().toStdString(), HasSubstr("status 500"));
+    EXPECT_THAT(app->outcomes.first().toStdString(), HasSubstr("closed"));
     EXPECT_EQ(partsWithBytes(), 0);
     EXPECT_TRUE(clock().waitUntil([&] { return server.numHeld() == 0; })) << "the transfers under way are stopped";
     EXPECT_EQ(images(), QStringList());
@@ -348,10 +356,16 @@ TEST_F(CatalogueDownload, APictureThatCameWholeIsStoredAsItCameAndOneCutShortNev
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         wipe();
+        // A copy of a request that Qt sends again on its own comes at the same moment, and gets the same answer.
         int attempt = 0;
-        server.serve(path, [&](const TestServer::Request&) { return each.replies(++attempt); });
+        double lastAt = -1;
+        server.serve(path, [&](const TestServer::Request& request) {
+            if (std::exchange(lastAt, request.at) != request.at)
+                ++attempt;
+            return each.replies(attempt);
+        });
         const std::string outcome = app->download();
-        EXPECT_EQ(server.requests(path).size(), each.numRequests);
+        EXPECT_EQ(server.attempts(path).size(), each.numRequests);
         const File file = stored("activities-data/a-step_918_578_auto.jpg");
         const QByteArray kept = file.exists() ? file.read() : QByteArray();
         EXPECT_TRUE(kept == each.stored) << kept.size() << " bytes kept";
