@@ -263,6 +263,15 @@ TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswe
     EXPECT_EQ(catalogueCallsAndPicturesAtTheNextStart(), Counts(0, 0));
 }
 
+TEST_F(CatalogueJourney, ACatalogueOfFiftyMegabytesIsStillTaken) {
+    QJsonObject padded = server.activity("padded");
+    padded["padding"] = QString(50 << 20, u'x');
+    server.publish(7, {padded});
+    firstStart();
+    EXPECT_EQ(catalogueAtHome(), "padded");
+    EXPECT_GT(app->storage("data/activities.dat").size(), 50 << 20);
+}
+
 TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTaken) {
     constexpr qint64 MEGABYTE = 1 << 20;
     // Far beyond the limit: a service stuck in a loop. It opens as a picture would.
