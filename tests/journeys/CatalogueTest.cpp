@@ -295,6 +295,7 @@ TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTake
         60'000);
     ASSERT_TRUE(failed && peak <= 256 * MEGABYTE) << peak / MEGABYTE << " MB";
     EXPECT_THAT(app->findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 16 MB"));
+    app->screenshot("endless-picture");
     EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
 
     // What is left is the pictures that came whole, kept for the next try, and the user data.

@@ -190,6 +190,8 @@ TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack)
             60'000);
         ASSERT_TRUE(failed && growth <= 1024) << growth << " MB";
         EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 64 MB"));
+        app.wait(1);
+        app.screenshot(QString("endless-catalogue-%1").arg(name).replace(u' ', u'-'));
         EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
         // A catalogue as large as the limit takes the limit twice over while it grows, and once more in the quarantine
         // of a sanitizer's allocator.
