@@ -44,6 +44,22 @@ TEST(File, AFailedWriteIsHeardOfAndLeavesTheOldContent) {
     EXPECT_EQ(file.parent().getDirectoryListing(), std::vector{file});
 }
 
+/// A disk of 64 pages and 32 entries, mounted on the folder, which is made.
+std::unique_ptr<SmallDisk> smallDiskAt(const File& folder) {
+    folder.createDirectory();
+    return std::make_unique<SmallDisk>(folder, 64, 32);
+}
+
+/// Runs a write that is to fail, for this reason in the system's words.
+void expectRefusal(const std::function<void()>& write, const std::string& reason) {
+    try {
+        write();
+        ADD_FAILURE() << "The write went through.";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.message().toStdString(), testing::EndsWith(": " + reason));
+    }
+}
+
 /// Whatever writes, on a real disk that has room for only some of the bytes: the system takes those, and the reason
 /// that it gives for the rest is the one reported.
 TEST(File, AWriteThatFillsTheDiskSaysWhy) {
@@ -51,8 +67,7 @@ TEST(File, AWriteThatFillsTheDiskSaysWhy) {
         return;
     Sandbox sandbox;
     const File disk = sandbox.storage();
-    disk.createDirectory();
-    const SmallDisk mounted(disk, 64, 32);
+    const auto mounted = smallDiskAt(disk);
     // Qt gathers up to 16 KiB before it writes.
     const QByteArray few(3 * SmallDisk::PAGE, 'x');
     const QByteArray many(8 * few.size(), 'x');
@@ -72,13 +87,8 @@ TEST(File, AWriteThatFillsTheDiskSaysWhy) {
     };
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
-        mounted.fillAllBut(1, 2);
-        try {
-            write();
-            ADD_FAILURE() << "Nothing was heard of the full disk.";
-        } catch (const IoError& error) {
-            EXPECT_THAT(error.message().toStdString(), testing::EndsWith(": No space left on device"));
-        }
+        mounted->fillAllBut(1, 2);
+        expectRefusal(write, "No space left on device");
     }
 }
 
@@ -98,8 +108,7 @@ TEST(File, AWriteThatIsRefusedSaysWhy) {
         return;
     Sandbox sandbox;
     const File disk = sandbox.storage();
-    disk.createDirectory();
-    const SmallDisk mounted(disk, 64, 32);
+    const auto mounted = smallDiskAt(disk);
     const File folder = disk.resolvePath("folder");
     const File file = folder.resolvePath("file");
     file.write("old");
@@ -112,10 +121,10 @@ TEST(File, AWriteThatIsRefusedSaysWhy) {
         {"a folder made", [&] { folder.resolvePath("new").createDirectory(); }},
     };
     const std::vector<std::pair<const char*, std::function<void()>>> refusals{
-        {"Read-only file system", [&] { mounted.setReadOnly(true); }},
+        {"Read-only file system", [&] { mounted->setReadOnly(true); }},
         {"Permission denied",
          [&] {
-             mounted.setReadOnly(false);
+             mounted->setReadOnly(false);
              QFile::setPermissions(folder.nativePath(), QFile::ReadOwner | QFile::ExeOwner);
              QFile::setPermissions(file.nativePath(), QFile::ReadOwner);
              giveUpPowerOverPermissions();
@@ -125,12 +134,7 @@ TEST(File, AWriteThatIsRefusedSaysWhy) {
         refuse();
         for (const auto& [name, write] : writes) {
             SCOPED_TRACE(name);
-            try {
-                write();
-                ADD_FAILURE() << "The write was not refused.";
-            } catch (const IoError& error) {
-                EXPECT_THAT(error.message().toStdString(), testing::EndsWith(std::string(": ") + reason));
-            }
+            expectRefusal(write, reason);
         }
     }
     EXPECT_EQ(file.read(), "old");
