@@ -193,10 +193,10 @@ TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack)
         app.wait(1);
         app.screenshot(QString("endless-catalogue-%1").arg(name).replace(u' ', u'-'));
         EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
-        // A catalogue as large as the limit takes the limit twice over while it grows, and once more in the quarantine
-        // of a sanitizer's allocator.
-        EXPECT_LT(memory.growth(), 3 * 64 + 128) << "megabytes";
-        EXPECT_LT(residentMegabytes() - memory.atReset(), 64) << "megabytes kept after the popup";
+        // A body as large as the limit takes the limit twice over while it grows.
+        EXPECT_LT(memory.growth(), 4 * 64 + QUARANTINE_MEGABYTES) << "megabytes";
+        EXPECT_LT(residentMegabytes() - memory.atReset(), 64 + QUARANTINE_MEGABYTES)
+            << "megabytes kept after the popup";
 
         server.publish(7, {ScriptedService::activity("a")});
         server.behave();

@@ -2,6 +2,14 @@
 
 namespace dorplet {
 
+/// What AddressSanitizer's allocator may hold of the memory freed last, in megabytes, which it keeps from reuse for a
+/// while: 0 without it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double QUARANTINE_MEGABYTES = 256;
+#else
+constexpr double QUARANTINE_MEGABYTES = 0;
+#endif
+
 /// The memory that this process holds, in megabytes.
 double residentMegabytes();
 
