@@ -46,8 +46,11 @@ QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const QS
     return manager.sendCustomRequest(outgoing, method.toLatin1(), body);
 }
 
-bool isRedirect(int status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+/// A redirect that names where to go; any other is answered as its status.
+bool isRedirect(const QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirects = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    return redirects && reply.hasRawHeader("Location");
 }
 
 /// The bytes that every exchange has moved, either way. Exchanges in flight together share one link, where each may get
@@ -187,7 +190,7 @@ void HttpStream::headArrived() {
     // Each redirect brings a head of its own, and one that comes late after another gets no more time.
     if (!std::exchange(_hasHead, true))
         openWindow();
-    if (isRedirect(status()) && _reply->hasRawHeader("Location"))
+    if (isRedirect(*_reply))
         return redirect();
     if (isSuccess(status()))
         failsForSize();
@@ -234,7 +237,7 @@ void HttpStream::readBody() {
 /// a hang-up between two chunks, and now and then one within a chunk, can pass for the end. Whoever reads such a body
 /// checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its end.
 void HttpStream::finish() {
-    if (isRedirect(status()) && _reply->hasRawHeader("Location"))
+    if (isRedirect(*_reply))
         return redirect();
     if (status() != 0 && !isSuccess(status()))
         return fail(QString("The server answered with status %1").arg(status()));
