@@ -14,6 +14,8 @@ namespace dorplet {
 namespace {
 
 constexpr auto OWN_MOUNTS = "DORPLET_OWN_MOUNTS";
+/// Set where the machine is known to have every facility that a test needs, so that a test never skips there.
+constexpr auto NO_SKIPS = "DORPLET_NO_SKIPS";
 
 /// The options of `unshare` that give a process mounts of its own: as root, or else as root of a user namespace.
 QStringList isolation() {
@@ -48,7 +50,11 @@ bool hasOwnMounts() {
         return true;
     const QStringList options = isolation();
     if (options.isEmpty()) {
-        ADD_FAILURE() << "No mount namespace can be made, neither as root nor in a user namespace.";
+        constexpr auto lack = "No mount namespace can be made, neither as root nor in a user namespace.";
+        if (qEnvironmentVariableIsSet(NO_SKIPS))
+            ADD_FAILURE() << lack;
+        else
+            [&] { GTEST_SKIP() << lack; }();
         return false;
     }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -5,7 +5,8 @@
 namespace dorplet {
 
 /// Whether the test that calls it runs with mounts of its own, which no other process sees and which end with it. When
-/// it does not, it runs again in a new process that has them, whose failures become its own, and this returns false:
+/// it does not, it runs again in a new process that has them, whose failures become its own, and this returns false.
+/// Where the system allows no such process, the test is skipped with that reason, or fails with `DORPLET_NO_SKIPS` set:
 ///
 ///     if (!hasOwnMounts())
 ///         return;
