@@ -86,6 +86,10 @@ void TestServer::shutDown() {
     if (!_server.isListening())
         return;
     _server.close();
+    for (const Outgoing& outgoing : _held) {
+        if (outgoing.socket && outgoing.unanswered)
+            _hungUp.append(*outgoing.unanswered);
+    }
     for (QTcpSocket* socket : _server.findChildren<QTcpSocket*>())
         socket->abort();
 
@@ -112,25 +116,19 @@ QList<TestServer::Request> TestServer::requests(const QString& prefix) const {
 }
 
 QList<TestServer::Request> TestServer::attempts(const QString& prefix) const {
-    QList<Request> distinct;
-    for (const Request& request : requests(prefix)) {
-        const auto isCopy = [&](const Request& earlier) {
-            return earlier.at == request.at && earlier.method == request.method && earlier.path == request.path &&
-                   earlier.fields == request.fields;
-        };
-        if (request.method != "GET" || std::ranges::none_of(distinct, isCopy))
-            distinct.append(request);
-    }
-    return distinct;
+    QList<Request> attempts = requests(prefix);
+    attempts.removeIf([](const Request& request) { return request.isCopy; });
+    return attempts;
 }
 
 void TestServer::accept() {
     while (QTcpSocket* socket = _server.nextPendingConnection()) {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
-            while (const auto request = takeRequest(*socket)) {
+            while (auto request = takeRequest(*socket)) {
+                request->isCopy = takeHungUp(*request);
                 _requests.append(*request);
-                send({socket, answer(*request)});
+                send({socket, answer(*request), request});
             }
         });
     }
@@ -146,16 +144,31 @@ TestServer::Reply TestServer::answer(const Request& request) const {
 }
 
 void TestServer::send(Outgoing outgoing) {
-    auto& [socket, rest] = outgoing;
+    auto& [socket, rest, unanswered] = outgoing;
     if (!socket || !socket->isOpen())
         return;
-    socket->write(rest.bytes.chopped(rest.heldBack));
+    if (socket->write(rest.bytes.chopped(rest.heldBack)) > 0)
+        unanswered.reset();
     socket->flush();
     rest.bytes = rest.bytes.right(rest.heldBack);
     if (rest.heldBack > 0)
         _held.push_back(outgoing);
-    else if (rest.hangsUp)
+    else if (rest.hangsUp) {
+        if (unanswered)
+            _hungUp.append(*unanswered);
         socket->disconnectFromHost();
+    }
+}
+
+bool TestServer::takeHungUp(const Request& request) {
+    const auto first = std::ranges::find_if(_hungUp, [&](const Request& earlier) {
+        return earlier.at == request.at && earlier.method == request.method && earlier.path == request.path &&
+               earlier.fields == request.fields;
+    });
+    if (request.method != "GET" || first == _hungUp.end())
+        return false;
+    _hungUp.erase(first);
+    return true;
 }
 
 } // namespace dorplet

@@ -28,6 +28,10 @@ public:
         QMap<QString, QString> headers;
         /// The virtual time at which it came; not a number where no sandbox lived.
         double at = 0;
+        /// Sent again by Qt on its own. Where the server hangs up on a GET before any of its answer has gone out, Qt
+        /// may send it once more on another connection, at the same moment of virtual time, which stands still while
+        /// an answer is awaited. It does not always, so the app's own next attempt, a pause later, is no copy.
+        bool isCopy = false;
     };
 
     struct Reply {
@@ -77,10 +81,7 @@ public:
 
     /// The requests so far whose path begins with `prefix`.
     QList<Request> requests(const QString& prefix = "/") const;
-    /// The same, less those that Qt sent again on its own: a GET whose connection closes under it before any answer
-    /// goes out again on another, and so at times does one that a redirect has just answered. Such a copy comes at the
-    /// moment of virtual time of the first, which stands still while an answer is awaited, whereas the app's own
-    /// attempts are a pause apart.
+    /// The same, less the copies.
     QList<Request> attempts(const QString& prefix = "/") const;
     void forgetRequests() { _requests.clear(); }
 
@@ -88,17 +89,23 @@ private:
     struct Outgoing {
         QPointer<QTcpSocket> socket;
         Reply rest;
+        /// What is answered, for as long as none of the answer has gone out.
+        std::optional<Request> unanswered;
     };
 
     void accept();
     Reply answer(const Request& request) const;
     void send(Outgoing outgoing);
+    /// Whether `request` is the copy of one hung up on unanswered, which it then stands for.
+    bool takeHungUp(const Request& request);
 
     QTcpServer _server;
     quint16 _port;
     std::optional<PortHolder> _portHolder;
     std::map<QString, Handler> _handlers;
     QList<Request> _requests;
+    /// Hung up on unanswered, and not yet sent again.
+    QList<Request> _hungUp;
     std::vector<Outgoing> _held;
 };
 

@@ -356,11 +356,10 @@ TEST_F(CatalogueDownload, APictureThatCameWholeIsStoredAsItCameAndOneCutShortNev
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         wipe();
-        // A copy of a request that Qt sends again on its own comes at the same moment, and gets the same answer.
+        // A copy of a request that Qt sends again on its own gets the same answer.
         int attempt = 0;
-        double lastAt = -1;
         server.serve(path, [&](const TestServer::Request& request) {
-            if (std::exchange(lastAt, request.at) != request.at)
+            if (!request.isCopy)
                 ++attempt;
             return each.replies(attempt);
         });

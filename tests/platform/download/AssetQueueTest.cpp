@@ -61,15 +61,16 @@ TEST_F(AssetQueueTest, KeepsExactlyItsConnectionsInFlightAndResumesAfterAStop) {
     ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 10; }));
     server.release();
     ASSERT_TRUE(sandbox.clock.waitUntil([&] { return queue.numLoaded() == 10 && server.numHeld() == 10; }));
-    // By the paths asked for, as Qt may send one again on its own.
+    // Each path once, in whatever order they came.
     const auto paths = [&] {
-        QSet<int> numbers;
-        for (const auto& request : server.requests())
+        QList<int> numbers;
+        for (const auto& request : server.attempts())
             numbers << request.path.mid(1).toInt();
+        std::ranges::sort(numbers);
         return numbers;
     };
     const auto range = [](int from, int to) {
-        QSet<int> numbers;
+        QList<int> numbers;
         for (int number = from; number < to; ++number)
             numbers << number;
         return numbers;
@@ -86,11 +87,10 @@ TEST_F(AssetQueueTest, KeepsExactlyItsConnectionsInFlightAndResumesAfterAStop) {
 }
 
 TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
-    // An attempt that Qt sends again on its own has the same cache killer.
-    QSet<QString> attempts;
+    int attempts = 0;
     server.serve("/flaky", [&](const TestServer::Request& request) {
-        attempts << request.fields["ck"];
-        return Reply::with("picture").cutShortBy(attempts.size() < 3 ? 2 : 0);
+        attempts += request.isCopy ? 0 : 1;
+        return Reply::with("picture").cutShortBy(attempts < 3 ? 2 : 0);
     });
     const auto flaky = add({server.url("flaky")});
     flaky->setParam(QueueLoader::PREVENT_CACHE, true);
