@@ -104,7 +104,7 @@ TEST_F(HttpStreamTest, ARedirectKeepsTheMethodAndBodyOfAPostOnlyFor307And308) {
         EXPECT_EQ(fetch({server.url("from"), method, {{"n", 7}}}), "completed");
         EXPECT_EQ(body, "here");
         const TestServer::Request arrived = server.requests("/to").last();
-        EXPECT_EQ(arrived.method, methodAtTarget);
+        EXPECT_EQ(arrived.method, QString(methodAtTarget));
         const QMap<QString, QString> sent = {{"n", "7"}}, none;
         EXPECT_EQ(arrived.fields, methodAtTarget == std::string("POST") ? sent : none) << "the body";
     }
@@ -324,7 +324,7 @@ TEST_F(HttpStreamTest, HandsOverWhatStillWaitsInTheBufferAsTheReplyEnds) {
     stream->setSizeLimit(LIMIT);
     for (const char* path : {"announced", "chunked"}) {
         EXPECT_EQ(fetch({server.url(path)}), "completed") << path;
-        EXPECT_EQ(body, full) << path;
+        EXPECT_TRUE(body == full) << path << ": " << body.size() << " bytes";
         EXPECT_EQ(unread.bytesAtEnd, LIMIT) << path << ": all of it was still in the buffer";
     }
     EXPECT_THAT(fetch({server.url("over")}), HasSubstr("failed: The answer is larger than 64 kB"));
