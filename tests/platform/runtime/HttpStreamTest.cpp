@@ -329,7 +329,10 @@ TEST_F(HttpStreamTest, HandsOverWhatStillWaitsInTheBufferAsTheReplyEnds) {
     }
     EXPECT_THAT(fetch({server.url("over")}), HasSubstr("failed: The answer is larger than 64 kB"));
 
-    // A listener may end the exchange as it takes the last bytes.
+    // A listener may start another exchange, or end this one, as it takes the last bytes.
+    stream->received.addOnce(this, [&] { stream->load({server.url("chunked")}); });
+    EXPECT_EQ(fetch({server.url("announced")}), "completed");
+    EXPECT_TRUE(body == full + full) << body.size() << " bytes";
     stream->received.addOnce(this, [this] { stream->close(); });
     EXPECT_EQ(fetch({server.url("announced")}), "");
     stream->received.addOnce(this, [this] { stream.reset(); });
