@@ -60,8 +60,14 @@ TestServer::Reply TestServer::Reply::chunkedCutAfter(qsizetype count, const QByt
     return raw(chunked(sent, chunkSize).bytes.chopped(5) + nextSize);
 }
 
-TestServer::Reply TestServer::Reply::redirectTo(const QString& location) {
-    return with("Moved", 302, "Location: " + location.toUtf8() + "\r\n");
+TestServer::Reply TestServer::Reply::redirectTo(const QString& location, int status) {
+    return with("Moved", status, "Location: " + location.toUtf8() + "\r\n");
+}
+
+TestServer::Reply TestServer::Reply::announcing(qsizetype length) const {
+    const qsizetype headStart = bytes.indexOf("\r\n") + 2;
+    const QByteArray line = "Content-Length: " + QByteArray::number(length) + "\r\n";
+    return {bytes.first(headStart) + line + bytes.sliced(headStart), hangsUp, heldBack};
 }
 
 TestServer::TestServer() {

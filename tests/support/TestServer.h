@@ -36,7 +36,7 @@ public:
 
     struct Reply {
         static Reply with(const QByteArray& body, int status = 200, const QByteArray& headerLines = {});
-        static Reply redirectTo(const QString& location);
+        static Reply redirectTo(const QString& location, int status = 302);
         /// Sends these bytes as they are, and hangs up.
         static Reply raw(const QByteArray& bytes) { return {bytes, true}; }
         /// Sends the body in chunks of `chunkSize` bytes, without announcing its length.
@@ -45,6 +45,8 @@ public:
         /// end: a cut between two chunks that Qt's HTTP/1 client takes for the end of the body.
         static Reply chunkedCutAfter(qsizetype count, const QByteArray& body, qsizetype chunkSize);
 
+        /// Adds to the head that the body is `length` bytes long, whatever its framing says.
+        Reply announcing(qsizetype length) const;
         /// Hangs up with the last `count` bytes unsent.
         Reply cutShortBy(int count) const { return raw(bytes.chopped(count)); }
         /// Sends nothing until `release`.

@@ -37,13 +37,13 @@ private:
 
 /// Redirects are followed here rather than by Qt, which goes on taking in the body of a redirected answer that has
 /// been aborted, as fast as it comes and without a bound.
-QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& target, const QString& method, const QByteArray& body) {
-    QNetworkRequest outgoing(target);
+QNetworkReply* send(QNetworkAccessManager& manager, const HttpHop& hop) {
+    QNetworkRequest outgoing(hop.address);
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (method == "GET")
+    if (hop.method == "GET")
         return manager.get(outgoing);
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return manager.sendCustomRequest(outgoing, method.toLatin1(), body);
+    return manager.sendCustomRequest(outgoing, hop.method.toLatin1(), hop.body);
 }
 
 /// A redirect that names where to go; any other is answered as its status.
@@ -87,6 +87,17 @@ QString sizeText(qint64 bytes) {
 
 } // namespace
 
+std::variant<HttpHop, QString> redirectedHop(const HttpHop& from, int status, const QByteArray& location) {
+    const QUrl next = from.address.resolved(QUrl::fromEncoded(location));
+    if (!isWebAddress(next))
+        return "Redirected to an address that is not http or https";
+    if (from.address.scheme() == "https" && next.scheme() != "https")
+        return "Redirected from https to http";
+    if (status == 307 || status == 308)
+        return HttpHop{next, from.method, from.body};
+    return HttpHop{next, "GET", {}};
+}
+
 HttpStream::HttpStream() = default;
 
 HttpStream::~HttpStream() {
@@ -108,17 +119,15 @@ void HttpStream::load(const HttpRequest& request) {
     _manager = &seat.manager;
     _poolSeat = seat.ticket;
     _awaiting = Scheduler::current().awaitOutside();
-    _method = request.method;
-    _body = request.method == "GET" ? QByteArray() : request.encodedData();
-    sendTo(_target);
+    sendTo({_target, request.method, request.method == "GET" ? QByteArray() : request.encodedData()});
     openWindow();
 }
 
-void HttpStream::sendTo(const QUrl& address) {
-    _address = address;
-    _reply = send(*_manager, address, _method, _body);
+void HttpStream::sendTo(const HttpHop& hop) {
+    _hop = hop;
+    _reply = send(*_manager, hop);
     _reply->setReadBufferSize(READ_BUFFER_SIZE);
-    _isSending = _method != "GET";
+    _isSending = hop.method != "GET";
     if (_isSending)
         QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener,
                          [this](qint64 bytesSent, qint64 bytesTotal) { sent(bytesSent, bytesTotal); });
@@ -129,22 +138,15 @@ void HttpStream::sendTo(const QUrl& address) {
     QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(); });
 }
 
-/// Goes on at once, without waiting for the body of the redirect, along the rules that browsers follow: to http or
-/// https only, never from https down to http, and with the method and body kept only where the status asks for that.
+/// Goes on at once, without waiting for the body of the redirect.
 void HttpStream::redirect() {
-    const QUrl next = _address.resolved(QUrl::fromEncoded(_reply->rawHeader("Location")));
-    if (!isWebAddress(next))
-        return fail("Redirected to an address that is not http or https");
-    if (_address.scheme() == "https" && next.scheme() != "https")
-        return fail("Redirected from https to http");
+    const auto next = redirectedHop(_hop, status(), _reply->rawHeader("Location"));
+    if (const QString* refusal = std::get_if<QString>(&next))
+        return fail(*refusal);
     if (++_numRedirects > MAX_REDIRECTS)
         return fail("Too many redirects");
-    if (const int code = status(); code != 307 && code != 308) {
-        _method = "GET";
-        _body.clear();
-    }
     dropReply();
-    sendTo(next);
+    sendTo(std::get<HttpHop>(next));
 }
 
 void HttpStream::close() {
@@ -232,10 +234,11 @@ void HttpStream::readBody() {
     received.dispatch(chunk);
 }
 
-/// A body of announced length that is cut short fails: Qt says so as a rule, but under load now and then reports it
-/// complete, so its length is checked here. A chunked one, or one that runs until the hang-up, has no length to check:
-/// a hang-up between two chunks, and now and then one within a chunk, can pass for the end. Whoever reads such a body
-/// checks that it is whole, as the catalogue's JSON does by parsing and a picture by walking its format to its end.
+/// Whatever of the body still waits in the reply's buffer is handed over first. A body of announced length that is cut
+/// short fails: Qt says so as a rule, but under load now and then reports it complete, so its length is checked here. A
+/// chunked one, or one that runs until the hang-up, has no length to check: a hang-up between two chunks, and now and
+/// then one within a chunk, can pass for the end. Whoever reads such a body checks that it is whole, as the catalogue's
+/// JSON does by parsing and a picture by walking its format to its end.
 void HttpStream::finish() {
     if (isRedirect(*_reply))
         return redirect();
@@ -245,6 +248,14 @@ void HttpStream::finish() {
         return fail(errorText(*_reply));
     if (status() == 0)
         return fail("The answer was not HTTP");
+    if (_reply->bytesAvailable() > 0) {
+        const Watch alive = watch();
+        const QNetworkReply* reply = _reply;
+        readBody();
+        // The body may have passed the size limit, or a listener closed, reloaded or destroyed the stream.
+        if (alive.expired() || _reply != reply)
+            return;
+    }
     // A packed body counts the bytes that it unpacks to, which need not be as many as were announced.
     const qint64 announced = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (!_reply->hasRawHeader("Content-Encoding") && _bytesLoaded < announced)

@@ -5,11 +5,24 @@
 
 #include <QPointer>
 #include <limits>
+#include <variant>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace dorplet {
+
+/// One request as it goes out.
+struct HttpHop {
+    QUrl address;
+    QString method;
+    /// Empty for a GET.
+    QByteArray body;
+};
+
+/// Where an answer with `status` and the header `location` redirects the request `from`, or why it may not: only to
+/// http or https, never from https down to http, and with the method and body kept only for 307 and 308.
+std::variant<HttpHop, QString> redirectedHop(const HttpHop& from, int status, const QByteArray& location);
 
 /// One HTTP exchange at a time, whose body is handed over as it arrives. It ends in `completed` or `failed`, never
 /// inside `load`. A listener may close, reload or destroy the stream.
@@ -55,7 +68,7 @@ public:
     TypedSignal<QString> failed;
 
 private:
-    void sendTo(const QUrl& address);
+    void sendTo(const HttpHop& hop);
     void redirect();
     /// Lets go of the reply under way, which aborts it.
     void dropReply();
@@ -73,10 +86,8 @@ private:
     void fail(const QString& reason);
 
     QUrl _target;
-    /// Where the exchange has been redirected to, or else the target.
-    QUrl _address;
-    QString _method;
-    QByteArray _body;
+    /// The request under way: the first, or where the last redirect led.
+    HttpHop _hop;
     int _numRedirects = 0;
     QNetworkAccessManager* _manager = nullptr;
     QPointer<QNetworkReply> _reply;

@@ -6,11 +6,42 @@
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
+
 namespace dorplet {
 namespace {
 
 using Reply = TestServer::Reply;
 using testing::HasSubstr;
+
+/// Once the head of a reply is in, keeps from the app that more of its body has come, and tells it only of the end:
+/// the body then still waits in the reply's buffer. What Qt receives reaches a reply in calls queued on the app's
+/// thread, which pass through here.
+class BodiesLeftUnread : public QObject {
+public:
+    BodiesLeftUnread() { QCoreApplication::instance()->installEventFilter(this); }
+
+    /// In the buffer of the last reply as it ended.
+    qint64 bytesAtEnd = -1;
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        auto* reply = qobject_cast<QNetworkReply*>(target);
+        if (!reply || event->type() != QEvent::MetaCall || reply->isFinished() ||
+            !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return false;
+        {
+            const QSignalBlocker quiet(reply);
+            static_cast<QObject*>(reply)->event(event);
+        }
+        if (reply->isFinished()) {
+            bytesAtEnd = reply->bytesAvailable();
+            Q_EMIT reply->finished();
+        }
+        return true;
+    }
+};
 
 struct HttpStreamTest : testing::Test, Trackable {
     HttpStreamTest() {
@@ -61,6 +92,57 @@ TEST_F(HttpStreamTest, FollowsARedirectWithoutPassingOnItsBody) {
     EXPECT_EQ(body, "here");
 }
 
+TEST_F(HttpStreamTest, ARedirectKeepsTheMethodAndBodyOfAPostOnlyFor307And308) {
+    server.serve("/to", Reply::with("here"));
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {301, "GET", "GET"},  {302, "GET", "GET"},  {303, "GET", "GET"},  {307, "GET", "GET"},   {308, "GET", "GET"},
+        {301, "POST", "GET"}, {302, "POST", "GET"}, {303, "POST", "GET"}, {307, "POST", "POST"}, {308, "POST", "POST"},
+    };
+    for (const auto& [status, method, methodAtTarget] : cases) {
+        SCOPED_TRACE(testing::Message() << status << " " << method);
+        server.serve("/from", Reply::redirectTo("/to", status));
+        EXPECT_EQ(fetch({server.url("from"), method, {{"n", 7}}}), "completed");
+        EXPECT_EQ(body, "here");
+        const TestServer::Request arrived = server.requests("/to").last();
+        EXPECT_EQ(arrived.method, QString(methodAtTarget));
+        const QMap<QString, QString> sent = {{"n", "7"}}, none;
+        EXPECT_EQ(arrived.fields, methodAtTarget == std::string("POST") ? sent : none) << "the body";
+    }
+}
+
+TEST_F(HttpStreamTest, FollowsTwentyRedirectsButNotTwentyOne) {
+    int numRedirects = 0;
+    server.serve("/hop", [&](const TestServer::Request& request) {
+        const int hop = request.path.section("hop", 1).toInt();
+        return hop < numRedirects ? Reply::redirectTo(QString("/hop%1").arg(hop + 1)) : Reply::with("here");
+    });
+    for (const auto& [count, expected] : {std::pair{20, "completed"}, {21, "failed: Too many redirects"}}) {
+        numRedirects = count;
+        EXPECT_THAT(fetch({server.url("hop0")}), testing::StartsWith(expected)) << count << " redirects";
+    }
+}
+
+TEST(RedirectedHop, LeadsOnlyToHttpOrHttpsAndNeverDownFromHttps) {
+    const QString notWeb = "Redirected to an address that is not http or https";
+    const std::tuple<const char*, const char*, QString> cases[] = {
+        {"http://a.test/x", "http://b.test/y", "http://b.test/y"},
+        {"http://a.test/x", "https://b.test/y", "https://b.test/y"},
+        {"https://a.test/x", "https://b.test/y", "https://b.test/y"},
+        {"https://a.test/x", "/y", "https://a.test/y"},
+        {"https://a.test/x", "//b.test/y", "https://b.test/y"},
+        {"https://a.test/x", "http://b.test/y", "Redirected from https to http"},
+        {"https://a.test/x", "HTTP://b.test/y", "Redirected from https to http"},
+        {"http://a.test/x", "file:///etc/passwd", notWeb},
+        {"http://a.test/x", "data:,secret", notWeb},
+        {"https://a.test/x", "ftp://b.test/y", notWeb},
+    };
+    for (const auto& [from, location, expected] : cases) {
+        const auto next = redirectedHop({QUrl(from), "GET"}, 302, location);
+        const auto* hop = std::get_if<HttpHop>(&next);
+        EXPECT_EQ(hop ? hop->address.toString() : std::get<QString>(next), expected) << from << " to " << location;
+    }
+}
+
 TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
     const File secret = sandbox.home("secret.txt");
     secret.write("secret");
@@ -70,13 +152,15 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
         {Reply::with("", 304), "status 304"},
         {Reply::with("0123456789").cutShortBy(3), "closed"},
         {Reply::with("0123456789").cutShortBy(10), "closed"},
-        {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), ""},
+        // Qt goes by the chunks and reports the body whole, though the head announced more.
+        {Reply::chunked("1234567", 3).announcing(10), "The connection closed after 7 of 10 bytes"},
+        {Reply::raw("\x01\x02 not HTTP at all\r\n\r\n"), "Connection closed"},
         {Reply::raw(""), "closed"},
-        {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), ""},
+        {Reply::with("not packed at all", 200, "Content-Encoding: gzip\r\n"), "Decompression failed"},
         {Reply::with(gzippedZeros(1024), 200, "Content-Encoding: gzip\r\n"), "Decompression failed"},
-        {Reply::redirectTo(secret.url().toString()), ""},
-        {Reply::redirectTo("data:,secret"), ""},
-        {Reply::redirectTo("/x"), ""},
+        {Reply::redirectTo(secret.url().toString()), "Redirected to an address that is not http or https"},
+        {Reply::redirectTo("data:,secret"), "Redirected to an address that is not http or https"},
+        {Reply::redirectTo("/x"), "Too many redirects"},
     };
     for (const auto& [reply, reason] : cases) {
         server.serve("/", reply);
@@ -228,6 +312,31 @@ TEST_F(HttpStreamTest, MayBeDestroyedByItsListener) {
     server.serve("/", Reply::with(QByteArray(300'000, 'x')));
     stream->received.add(this, [this] { stream.reset(); });
     EXPECT_EQ(fetch({server.url()}), "");
+}
+
+TEST_F(HttpStreamTest, HandsOverWhatStillWaitsInTheBufferAsTheReplyEnds) {
+    constexpr qsizetype LIMIT = 64 * 1024;
+    const QByteArray full(LIMIT, 'x');
+    server.serve("/announced", Reply::with(full));
+    server.serve("/chunked", Reply::chunked(full, 1000));
+    server.serve("/over", Reply::chunked(full + 'x', 1000));
+    const BodiesLeftUnread unread;
+    stream->setSizeLimit(LIMIT);
+    for (const char* path : {"announced", "chunked"}) {
+        EXPECT_EQ(fetch({server.url(path)}), "completed") << path;
+        EXPECT_TRUE(body == full) << path << ": " << body.size() << " bytes";
+        EXPECT_EQ(unread.bytesAtEnd, LIMIT) << path << ": all of it was still in the buffer";
+    }
+    EXPECT_THAT(fetch({server.url("over")}), HasSubstr("failed: The answer is larger than 64 kB"));
+
+    // A listener may start another exchange, or end this one, as it takes the last bytes.
+    stream->received.addOnce(this, [&] { stream->load({server.url("chunked")}); });
+    EXPECT_EQ(fetch({server.url("announced")}), "completed");
+    EXPECT_TRUE(body == full + full) << body.size() << " bytes";
+    stream->received.addOnce(this, [this] { stream->close(); });
+    EXPECT_EQ(fetch({server.url("announced")}), "");
+    stream->received.addOnce(this, [this] { stream.reset(); });
+    EXPECT_EQ(fetch({server.url("announced")}), "");
 }
 
 TEST_F(HttpStreamTest, ABodyLargerThanItsLimitFailsOnceItIsAnnouncedOrPassed) {
