@@ -1,6 +1,7 @@
 #include "platform/media/VideoStream.h"
 
 #include "support/Sandbox.h"
+#include "support/Soak.h"
 #include "support/TestServer.h"
 #include "support/Videos.h"
 
@@ -174,8 +175,8 @@ TEST_F(VideoStreamTest, ClosingHangsUpOnAServerThatHasFallenSilent) {
 }
 
 TEST_F(VideoStreamTest, SurvivesBeingClosedAtAnyMoment) {
-    QRandomGenerator random(1);
-    for (int round = 0; round < 60; ++round) {
+    QRandomGenerator random(soakSeed());
+    for (int round = 0; round < soakRounds(60); ++round) {
         open(server.url(round % 7 == 3 ? "missing" : "video"));
         for (int events = random.bounded(30); events > 0; --events) {
             waitUntil([polls = 0]() mutable { return ++polls > 1; });
