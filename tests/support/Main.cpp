@@ -16,10 +16,13 @@ extern "C" const char* __asan_default_options() {
 }
 
 /// GStreamer and GLib keep a little memory of their own, as does a library that one of GStreamer's plugins loads, and a
-/// sound-server connection that failed. Our code never calls these allocators, so no leak of ours is hidden.
+/// sound-server connection that failed. Qt's video sink gives each GStreamer thread that hands it a format the data of
+/// a Qt thread, which the thread, owned by GLib, never frees. Our code never calls these allocators, so no leak of ours
+/// is hidden.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:^g_malloc\n"
            "leak:^g_realloc\n"
            "leak:libsrt-gnutls.so\n"
-           "leak:^pa_xmalloc\n";
+           "leak:^pa_xmalloc\n"
+           "leak:QGstVideoRendererSink::set_caps\n";
 }

@@ -83,6 +83,9 @@ public:
         _player.setSource(_exchange->url);
     }
 
+    // With Debian 12's GStreamer, the H.264 decoder now and then crashes when its player is destroyed just as the end
+    // of the video passes through it, as a close right after a seek to the end does. No way around it was found that
+    // does not hold this thread, which all videos share, for seconds.
     ~Player() override {
         _sink.disconnect(this);
         _player.disconnect(this);
