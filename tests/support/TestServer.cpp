@@ -2,6 +2,7 @@
 
 #include "support/Sandbox.h"
 
+#include <QDir>
 #include <QUrlQuery>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
@@ -9,6 +10,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dorplet {
@@ -75,6 +77,21 @@ qint64 unreadOnLoopback(quint16 port, quint16 peerPort) {
     }
     close(diagnosis);
     return unread;
+}
+
+/// Whether each of the threads on which Qt's network access reads from the kernel waits in a poll, having passed all
+/// that it read on to the app's thread.
+bool networkThreadsAreIdle() {
+    for (const QFileInfo& task : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(task.filePath() + "/comm");
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("QNetworkAccessM"))
+            continue;
+        QFile call(task.filePath() + "/syscall");
+        const QByteArray number = call.open(QIODevice::ReadOnly) ? call.readAll().split(' ').value(0) : "";
+        if (number != QByteArray::number(SYS_poll) && number != QByteArray::number(SYS_ppoll))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -158,7 +175,7 @@ bool TestServer::isSending() {
         return true;
     for (Outgoing& outgoing : _held) {
         if (outgoing.mayBeUnread && isHolding(outgoing))
-            outgoing.mayBeUnread = unreadOnLoopback(outgoing.socket->peerPort(), _port) > 0;
+            outgoing.mayBeUnread = unreadOnLoopback(outgoing.socket->peerPort(), _port) > 0 || !networkThreadsAreIdle();
     }
     return std::ranges::any_of(
         _held, [this](const Outgoing& outgoing) { return outgoing.mayBeUnread && isHolding(outgoing); });
