@@ -152,11 +152,10 @@ void TestServer::shutDown() {
 }
 
 int TestServer::numHeld() const {
-    return static_cast<int>(
-        std::ranges::count_if(_held, [this](const Outgoing& outgoing) { return isHolding(outgoing); }));
+    return static_cast<int>(std::ranges::count_if(_held, &isHolding));
 }
 
-bool TestServer::isHolding(const Outgoing& outgoing) const {
+bool TestServer::isHolding(const Outgoing& outgoing) {
     return outgoing.socket && outgoing.socket->state() == QAbstractSocket::ConnectedState;
 }
 
@@ -177,8 +176,8 @@ bool TestServer::isSending() {
         if (outgoing.mayBeUnread && isHolding(outgoing))
             outgoing.mayBeUnread = unreadOnLoopback(outgoing.socket->peerPort(), _port) > 0 || !networkThreadsAreIdle();
     }
-    return std::ranges::any_of(
-        _held, [this](const Outgoing& outgoing) { return outgoing.mayBeUnread && isHolding(outgoing); });
+    return std::ranges::any_of(_held,
+                               [](const Outgoing& outgoing) { return outgoing.mayBeUnread && isHolding(outgoing); });
 }
 
 void TestServer::release(std::optional<qsizetype> count) {

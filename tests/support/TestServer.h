@@ -100,7 +100,7 @@ private:
     void accept();
     Reply answer(const Request& request) const;
     void send(Outgoing outgoing);
-    bool isHolding(const Outgoing& outgoing) const;
+    static bool isHolding(const Outgoing& outgoing);
     /// Whether what was sent may still wait to be read, at the client or here.
     bool isSending();
 

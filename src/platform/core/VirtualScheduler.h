@@ -37,8 +37,8 @@ public:
 
     /// Tells what the outside keeps back; unless told, it keeps back nothing.
     void setOutside(std::function<KeptBack()> keptBack) { _keptBack = std::move(keptBack); }
-    /// With false, time goes on past the exchanges that the outside keeps back, as long as they are all those in
-    /// flight and nothing sent is still unread.
+    /// With true, as at first, time stands still while any exchange is in flight. With false, it goes on past the
+    /// exchanges that the outside keeps back, as long as they are all those in flight and nothing sent is still unread.
     void setWaitsForOutside(bool waits) { _waitsForOutside = waits; }
     /// With true, time goes on past every exchange in flight: for a peer that leaves the transport waiting in a way
     /// that the outside cannot tell, as after a head that promises more than ever comes.
