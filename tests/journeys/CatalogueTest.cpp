@@ -49,31 +49,13 @@ struct CatalogueJourney : testing::Test {
     bool isBooting() { return app->state() == "/"; }
 
     /// Sends each held answer `perSecond` more bytes every second while `lasting` holds, for at most `limit`
-    /// milliseconds, and tells how many seconds passed.
+    /// milliseconds, and tells how many seconds passed since the boot's first call was held.
     int trickle(qsizetype perSecond, const std::function<bool()>& lasting, double limit = 100'000) {
         app->clock().setWaitsForOutside(false);
-        // The pictures are fetched without a line of their own.
-        const auto reachedServer = [&] {
-            const auto made = std::ranges::count_if(
-                app->messages(), [](const QString& message) { return message.startsWith("Created request"); });
-            return made > 0 && server.requests().size() >= made;
-        };
-        if (!app->clock().waitUntil(reachedServer))
-            throw Error("The boot made no call.");
+        app->clock().settle();
         const double start = app->clock().now();
-        const QueueStatsMonitor& calls = app->get<ActivityService>().statsMonitor();
         while (lasting() && app->clock().now() < start + limit) {
-            app->clock().waitUntil(reachedServer);
-            const qint64 received = calls.stats().bytesLoaded;
-            // Virtual time runs freely meanwhile, so it may not go on before the bytes sent have arrived, nor before a
-            // body that has come whole has ended, which another thread reports.
-            const bool sends = server.numHeld() > 0;
             server.release(perSecond);
-            if (sends)
-                app->clock().waitUntil([&] { return calls.numLoaders() == 0 || calls.stats().bytesLoaded > received; });
-            if (const QueueLoadStats loaded = calls.stats();
-                loaded.bytesTotal > 0 && loaded.bytesLoaded == loaded.bytesTotal)
-                app->clock().waitUntil([&] { return calls.numLoaders() == 0; });
             app->wait(1);
         }
         app->clock().setWaitsForOutside(true);

@@ -137,8 +137,8 @@ private:
             const double now = app->clock().now();
             if (std::exchange(lastSeen, now) != now)
                 return;
-            app->clock().setWaitsForOutside(false);
-            callAfter(HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setWaitsForOutside(true); });
+            app->clock().setRunsFreely(true);
+            callAfter(HttpStream::STALL_LIMIT, &*app, [this] { app->clock().setRunsFreely(false); });
         });
         _silence->start(500);
     }

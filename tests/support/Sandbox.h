@@ -9,6 +9,8 @@ namespace dorplet {
 
 /// The clock of the sandbox that lives now, if one does.
 inline const VirtualScheduler* sandboxClock = nullptr;
+/// What the test's servers hold back, once one has been made.
+inline VirtualScheduler::KeptBack (*keptBackOutside)() = nullptr;
 
 /// A device for one test: virtual time and a runtime on a temporary home. Declare it before whatever uses either.
 ///
@@ -19,6 +21,7 @@ public:
     explicit Sandbox(LaunchOptions options = {}, quint32 seed = 1)
         : runtime(completed(options), options.screen.value_or(QSize(1920, 1280))), clock(seed) {
         sandboxClock = &clock;
+        clock.setOutside([] { return keptBackOutside ? keptBackOutside() : VirtualScheduler::KeptBack(); });
     }
     ~Sandbox() { sandboxClock = nullptr; }
 

@@ -2,7 +2,16 @@
 
 #include "support/Sandbox.h"
 
+#include <QDir>
 #include <QUrlQuery>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace dorplet {
 
@@ -36,6 +45,53 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     readFields(target.section(u'?', 1).toLatin1(), request.fields);
     readFields(socket.read(length).mid(bodyStart), request.fields);
     return request;
+}
+
+/// The bytes that wait to be read at the loopback connection's end at `port`, whose peer is at `peerPort`, as the
+/// kernel tells them; 0 once that end is closed.
+qint64 unreadOnLoopback(quint16 port, quint16 peerPort) {
+    const int diagnosis = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (diagnosis < 0)
+        return 0;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } question{};
+    question.header = {sizeof(question), SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, 0, 0};
+    question.request.sdiag_family = AF_INET;
+    question.request.sdiag_protocol = IPPROTO_TCP;
+    question.request.idiag_states = ~0U;
+    inet_diag_sockid& id = question.request.id;
+    id.idiag_sport = htons(port);
+    id.idiag_dport = htons(peerPort);
+    id.idiag_src[0] = id.idiag_dst[0] = htonl(INADDR_LOOPBACK);
+    id.idiag_cookie[0] = id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+
+    qint64 unread = 0;
+    alignas(nlmsghdr) char answer[1024];
+    if (send(diagnosis, &question, sizeof(question), 0) == sizeof(question)) {
+        const ssize_t length = recv(diagnosis, answer, sizeof(answer), 0);
+        const auto* part = reinterpret_cast<const nlmsghdr*>(answer);
+        if (length > 0 && NLMSG_OK(part, length) && part->nlmsg_type == SOCK_DIAG_BY_FAMILY)
+            unread = static_cast<const inet_diag_msg*>(NLMSG_DATA(part))->idiag_rqueue;
+    }
+    close(diagnosis);
+    return unread;
+}
+
+/// Whether each of the threads on which Qt's network access reads from the kernel waits in a poll, having passed all
+/// that it read on to the app's thread.
+bool networkThreadsAreIdle() {
+    for (const QFileInfo& task : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(task.filePath() + "/comm");
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("QNetworkAccessM"))
+            continue;
+        QFile call(task.filePath() + "/syscall");
+        const QByteArray number = call.open(QIODevice::ReadOnly) ? call.readAll().split(' ').value(0) : "";
+        if (number != QByteArray::number(SYS_poll) && number != QByteArray::number(SYS_ppoll))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -74,9 +130,12 @@ TestServer::TestServer() {
     _server.listen(QHostAddress::LocalHost);
     _port = _server.serverPort();
     QObject::connect(&_server, &QTcpServer::newConnection, [this] { accept(); });
+    _live.push_back(this);
+    keptBackOutside = &keptBack;
 }
 
 TestServer::~TestServer() {
+    std::erase(_live, this);
     shutDown();
 }
 
@@ -103,9 +162,32 @@ void TestServer::shutDown() {
 }
 
 int TestServer::numHeld() const {
-    return static_cast<int>(std::ranges::count_if(_held, [](const Outgoing& outgoing) {
-        return outgoing.socket && outgoing.socket->state() == QAbstractSocket::ConnectedState;
-    }));
+    return static_cast<int>(std::ranges::count_if(_held, &isHolding));
+}
+
+bool TestServer::isHolding(const Outgoing& outgoing) {
+    return outgoing.socket && outgoing.socket->state() == QAbstractSocket::ConnectedState;
+}
+
+VirtualScheduler::KeptBack TestServer::keptBack() {
+    VirtualScheduler::KeptBack kept;
+    for (TestServer* server : _live) {
+        kept.numExchanges += server->numHeld();
+        kept.isSending = server->isSending() || kept.isSending;
+    }
+    return kept;
+}
+
+bool TestServer::isSending() {
+    const auto sockets = _server.findChildren<QTcpSocket*>();
+    if (std::ranges::any_of(sockets, [](const QTcpSocket* socket) { return socket->bytesToWrite() > 0; }))
+        return true;
+    for (Outgoing& outgoing : _held) {
+        if (outgoing.mayBeUnread && isHolding(outgoing))
+            outgoing.mayBeUnread = unreadOnLoopback(outgoing.socket->peerPort(), _port) > 0 || !networkThreadsAreIdle();
+    }
+    return std::ranges::any_of(_held,
+                               [](const Outgoing& outgoing) { return outgoing.mayBeUnread && isHolding(outgoing); });
 }
 
 void TestServer::release(std::optional<qsizetype> count) {
@@ -150,12 +232,14 @@ TestServer::Reply TestServer::answer(const Request& request) const {
 }
 
 void TestServer::send(Outgoing outgoing) {
-    auto& [socket, rest, unanswered] = outgoing;
+    auto& [socket, rest, unanswered, mayBeUnread] = outgoing;
     if (!socket || !socket->isOpen())
         return;
-    if (socket->write(rest.bytes.chopped(rest.heldBack)) > 0)
+    const QByteArray sent = rest.bytes.chopped(rest.heldBack);
+    if (socket->write(sent) > 0)
         unanswered.reset();
     socket->flush();
+    mayBeUnread = !sent.isEmpty();
     rest.bytes = rest.bytes.right(rest.heldBack);
     if (rest.heldBack > 0)
         _held.push_back(outgoing);

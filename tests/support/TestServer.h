@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/VirtualScheduler.h"
 #include "support/PortHolder.h"
 
 #include <QMap>
@@ -15,7 +16,9 @@ namespace dorplet {
 /// A real HTTP server on loopback that answers as it is told to. It runs on the test's thread, while virtual time
 /// waits.
 ///
-/// Time stands still for as long as a reply is held, unless the clock is told `setWaitsForOutside(false)`.
+/// Time stands still for as long as a reply is held, unless the clock is told `setWaitsForOutside(false)`: then it
+/// runs on while every exchange in flight is one whose reply a server holds, and all that the servers have sent has
+/// been read.
 class TestServer {
 public:
     struct Request {
@@ -78,6 +81,8 @@ public:
 
     /// The replies being held whose client is still there.
     int numHeld() const;
+    /// What the servers that live now hold back, for the clock.
+    static VirtualScheduler::KeptBack keptBack();
     /// Sends what is held: all of it, or at most `count` more bytes of each reply.
     void release(std::optional<qsizetype> count = {});
 
@@ -93,6 +98,8 @@ private:
         Reply rest;
         /// What is answered, for as long as none of the answer has gone out.
         std::optional<Request> unanswered;
+        /// Until the client is seen to have read all that was sent.
+        bool mayBeUnread = false;
     };
 
     void accept();
@@ -100,6 +107,9 @@ private:
     void send(Outgoing outgoing);
     /// Whether `request` is the copy of one hung up on unanswered, which it then stands for.
     bool takeHungUp(const Request& request);
+    static bool isHolding(const Outgoing& outgoing);
+    /// Whether what was sent may still wait to be read, at the client or here.
+    bool isSending();
 
     QTcpServer _server;
     quint16 _port;
@@ -109,6 +119,7 @@ private:
     /// Hung up on unanswered, and not yet sent again.
     QList<Request> _hungUp;
     std::vector<Outgoing> _held;
+    static inline std::vector<TestServer*> _live;
 };
 
 } // namespace dorplet

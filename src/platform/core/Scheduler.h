@@ -84,7 +84,8 @@ protected:
     void reportFinishedJobs();
     void waitForJobs();
     bool hasJobs() const { return !_jobs.empty(); }
-    bool isAwaitingOutside() const { return _awaiting.use_count() > 1; }
+    bool isAwaitingOutside() const { return numAwaitingOutside() > 0; }
+    int numAwaitingOutside() const { return static_cast<int>(_awaiting.use_count()) - 1; }
 
 private:
     struct Job {

@@ -46,7 +46,7 @@ bool VirtualScheduler::advanceUntil(const std::function<bool()>& condition, doub
 }
 
 void VirtualScheduler::settle() {
-    if (!waitUntil([this] { return !_waitsForOutside || !isAwaitingOutside(); }))
+    if (!waitUntil([this] { return !isAwaitingOutside() || mayPassOutside(); }))
         throw Error("Virtual time is waiting for a reply that does not come.");
 }
 
@@ -65,6 +65,15 @@ bool VirtualScheduler::waitUntil(const std::function<bool()>& condition) {
             return true;
     }
     return false;
+}
+
+bool VirtualScheduler::mayPassOutside() const {
+    if (_runsFreely)
+        return true;
+    if (_waitsForOutside || !_keptBack)
+        return false;
+    const KeptBack kept = _keptBack();
+    return !kept.isSending && kept.numExchanges >= numAwaitingOutside();
 }
 
 void VirtualScheduler::runWhatIsReady() {
