@@ -305,12 +305,17 @@ TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTake
 
     // What is left is the pictures that came whole, kept for the next try, and the user data.
     const File temp = app->storage("tmp");
-    for (const File& file : FileUtil::getAllFiles(temp, true))
-        EXPECT_TRUE(file.isDirectory() || !QImage(file.nativePath()).isNull()) << qPrintable(file.nativePath());
     const qint64 kept = bytesIn(app->storage());
     EXPECT_LT(kept - bytesIn(temp), MEGABYTE);
-    EXPECT_LE(peak, kept + 16 * MEGABYTE + MEGABYTE) << "the picture under way takes no more than its limit";
-    EXPECT_LE(idle, kept + MEGABYTE) << "an attempt that failed leaves nothing for the next to find";
+    qint64 pictures = 0;
+    for (const File& file : FileUtil::getAllFiles(temp, true)) {
+        const bool isPicture = file.isDirectory() || !QImage(file.nativePath()).isNull();
+        EXPECT_TRUE(isPicture) << qPrintable(file.nativePath());
+        pictures += isPicture && !file.isDirectory() ? file.size() : 0;
+    }
+    const qint64 whole = kept - bytesIn(temp) + pictures;
+    EXPECT_LE(peak, whole + 16 * MEGABYTE + MEGABYTE) << "the picture under way takes no more than its limit";
+    EXPECT_LE(idle, whole + MEGABYTE) << "an attempt that failed leaves nothing for the next to find";
     EXPECT_EQ(bytesIn(app->storage("activities-data")), 0);
     EXPECT_THAT(app->messages().join(u'\n').toStdString(), HasSubstr("Update failed: The answer is larger than 16 MB"));
 
