@@ -227,8 +227,8 @@ TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack)
         EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 64 MB"));
         EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
         // A body that grows up to the limit lies in a buffer that doubles as it grows, so twice the limit at the most.
-        // What Qt has read ahead of the app comes on top, up to the limit once more: an answer let in up to twice the
-        // limit would lie in four times as much.
+        // What Qt has read ahead of the app comes on top, and is most often far less than the limit: an answer let in
+        // up to twice the limit would lie in four times as much.
         EXPECT_LT(memory.peak, 3 * LIMIT) << "megabytes at the most";
         EXPECT_LT(memory.kept - plain.kept, LIMIT / 2) << "megabytes kept between attempts or after the popup";
 
