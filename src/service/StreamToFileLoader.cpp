@@ -55,6 +55,9 @@ void StreamToFileLoader::finishAttempt() {
 void StreamToFileLoader::discardAttempt() {
     _partial.reset();
     _bytes.clear();
+    // A destroyed loader has let go of its file: there is nothing of its own left to delete.
+    if (status() == Status::Destroyed)
+        return;
     const File partial = partialFile(_file);
     try {
         _file.deleteFile();

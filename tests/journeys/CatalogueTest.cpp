@@ -268,25 +268,36 @@ TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTake
         return bytes;
     };
     app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
-    qint64 peak = 0;
+    // Taken ahead of every write and deletion, so that what a picture under way takes is seen before it goes.
+    std::atomic<qint64> peak = 0;
+    std::optional<WriteInterceptor> disk([&](const File&) { peak = std::max(peak.load(), bytesIn(app->storage())); });
+    // Virtual time moves on only while no picture is under way.
+    qint64 idle = 0;
     const bool failed = app->clock().advanceUntil(
         [&] {
-            peak = std::max(peak, bytesIn(app->storage()));
+            idle = std::max(idle, bytesIn(app->storage()));
             return app->findText("Oh no!") != nullptr || peak > 256 * MEGABYTE;
         },
         60'000);
-    ASSERT_TRUE(failed && peak <= 256 * MEGABYTE) << peak / MEGABYTE << " MB";
+    disk.reset();
+    ASSERT_TRUE(failed && peak <= 256 * MEGABYTE) << peak.load() / MEGABYTE << " MB";
     EXPECT_THAT(app->findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 16 MB"));
     app->screenshot("endless-picture");
     EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
 
     // What is left is the pictures that came whole, kept for the next try, and the user data.
     const File temp = app->storage("tmp");
-    for (const File& file : FileUtil::getAllFiles(temp, true))
-        EXPECT_TRUE(file.isDirectory() || !QImage(file.nativePath()).isNull()) << qPrintable(file.nativePath());
     const qint64 kept = bytesIn(app->storage());
     EXPECT_LT(kept - bytesIn(temp), MEGABYTE);
-    EXPECT_LE(peak, kept + 16 * MEGABYTE + MEGABYTE) << "the picture under way takes no more than its limit";
+    qint64 pictures = 0;
+    for (const File& file : FileUtil::getAllFiles(temp, true)) {
+        const bool isPicture = file.isDirectory() || !QImage(file.nativePath()).isNull();
+        EXPECT_TRUE(isPicture) << qPrintable(file.nativePath());
+        pictures += isPicture && !file.isDirectory() ? file.size() : 0;
+    }
+    const qint64 whole = kept - bytesIn(temp) + pictures;
+    EXPECT_LE(peak, whole + 16 * MEGABYTE + MEGABYTE) << "the picture under way takes no more than its limit";
+    EXPECT_LE(idle, whole + MEGABYTE) << "an attempt that failed leaves nothing for the next to find";
     EXPECT_EQ(bytesIn(app->storage("activities-data")), 0);
     EXPECT_THAT(app->messages().join(u'\n').toStdString(), HasSubstr("Update failed: The answer is larger than 16 MB"));
 

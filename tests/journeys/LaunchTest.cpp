@@ -6,6 +6,7 @@
 #include "model/ids/SndId.h"
 #include "model/ids/UserDataId.h"
 #include "platform/display/TimelineClip.h"
+#include "service/ActivityService.h"
 #include "signals/view/MakerScreenIntroSignal.h"
 #include "support/Firehose.h"
 #include "support/Gzip.h"
@@ -166,9 +167,50 @@ TEST(Launch, ACatalogueThatWouldUnpackToAGigabyteFailsEachTryAtOnce) {
     EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 12);
 }
 
+/// The live memory of a journey up to the popup of a catalogue call that failed, in megabytes above what it held when
+/// the wait began.
+struct MemoryToThePopup {
+    /// The most at any progress of the call, as its body grew.
+    double peak = 0;
+    /// The most while no attempt ran: between attempts, and once the popup was up.
+    double kept = 0;
+};
+
+MemoryToThePopup waitForThePopup(Journey& app, const QString& screenshot) {
+    const double start = liveMegabytes();
+    MemoryToThePopup memory;
+    const Trackable probe;
+    app.get<ActivityService>().statsMonitor().onProgress.add(
+        &probe, [&] { memory.peak = std::max(memory.peak, liveMegabytes() - start); });
+    // Virtual time moves on only while no answer is under way.
+    const auto isIdleUntil = [&](bool done) {
+        memory.kept = std::max(memory.kept, liveMegabytes() - start);
+        return done || memory.kept > 1024;
+    };
+    const bool failed =
+        app.clock().advanceUntil([&] { return isIdleUntil(app.findText("Oh no!") != nullptr); }, 60'000);
+    EXPECT_TRUE(failed && memory.kept <= 1024) << memory.kept << " MB";
+    app.wait(1);
+    app.screenshot(screenshot);
+    isIdleUntil(true);
+    return memory;
+}
+
 TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack) {
+    constexpr double LIMIT = 64;
     // Far beyond the limit: a service stuck in a loop.
     constexpr qint64 ENDLESS = qint64(1) << 30;
+    // The same journey, to the same popup, where each attempt fails at its head.
+    TestServer failing;
+    failing.serve("/", TestServer::Reply::with("", 500));
+    MemoryToThePopup plain;
+    {
+        ScriptedService server;
+        server.serve(server.CATALOGUE_CALL, TestServer::Reply::redirectTo(failing.url()));
+        Journey app({.service = server.url()});
+        plain = waitForThePopup(app, "failing-catalogue");
+        EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("status 500"));
+    }
     const std::pair<const char*, Firehose::Framing> framings[] = {
         {"chunked", Firehose::Framing::Chunked},
         {"until the hang-up", Firehose::Framing::UntilHangUp},
@@ -180,23 +222,15 @@ TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack)
         ScriptedService server;
         server.serve(server.CATALOGUE_CALL, TestServer::Reply::redirectTo(endless.url()));
         Journey app({.service = server.url()});
-        const PeakMemory memory;
-        double growth = 0;
-        const bool failed = app.clock().advanceUntil(
-            [&] {
-                growth = std::max(growth, memory.growth());
-                return app.findText("Oh no!") != nullptr || growth > 1024;
-            },
-            60'000);
-        ASSERT_TRUE(failed && growth <= 1024) << growth << " MB";
+        const MemoryToThePopup memory =
+            waitForThePopup(app, QString("endless-catalogue-%1").arg(name).replace(u' ', u'-'));
         EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 64 MB"));
-        app.wait(1);
-        app.screenshot(QString("endless-catalogue-%1").arg(name).replace(u' ', u'-'));
         EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
-        // A body as large as the limit takes the limit twice over while it grows.
-        EXPECT_LT(memory.growth(), 4 * 64 + QUARANTINE_MEGABYTES) << "megabytes";
-        EXPECT_LT(residentMegabytes() - memory.atReset(), 64 + QUARANTINE_MEGABYTES)
-            << "megabytes kept after the popup";
+        // A body that grows up to the limit lies in a buffer that doubles as it grows, so twice the limit at the most.
+        // What Qt has read ahead of the app comes on top, and is most often far less than the limit: an answer let in
+        // up to twice the limit would lie in four times as much.
+        EXPECT_LT(memory.peak, 3 * LIMIT) << "megabytes at the most";
+        EXPECT_LT(memory.kept - plain.kept, LIMIT / 2) << "megabytes kept between attempts or after the popup";
 
         server.publish(7, {ScriptedService::activity("a")});
         server.behave();

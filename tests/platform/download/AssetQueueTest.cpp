@@ -151,24 +151,30 @@ TEST_F(AssetQueueTest, ASlowLinkGetsThereWhileADripFailsEachAttemptAndADeadlineW
 }
 
 TEST_F(AssetQueueTest, AnAnswerOverItsSizeLimitFailsEachAttemptAndLetsGoOfWhatItBrought) {
-    server.serve("/big", Reply::chunked(QByteArray(300'000, 'x'), 10'000));
+    const Reply big = Reply::chunked(QByteArray(300'000, 'x'), 10'000);
+    // The first attempt brings five chunks, which the loader holds, before the rest passes the limit.
+    const qsizetype fiveChunks = big.bytes.indexOf("\r\n\r\n") + 4 + 5 * QByteArray("2710\r\n\r\n").size() + 50'000;
+    server.serve("/big", big.holdingBack(big.bytes.size() - fiveChunks));
     server.serve("/small", Reply::with(QByteArray(100'000, 'y')));
-    const auto big = add({server.url("big")});
+    const auto loader = add({server.url("big")});
     const auto small = add({server.url("small")});
-    for (const auto& loader : {big, small})
-        loader->setParam(QueueLoader::SIZE_LIMIT, 100'000);
+    for (const auto& each : {loader, small})
+        each->setParam(QueueLoader::SIZE_LIMIT, 100'000);
     QString reason;
-    big->onError.add(this, [&](const QString& why) { reason = why; });
+    loader->onError.add(this, [&](const QString& why) { reason = why; });
     queue.start();
+    ASSERT_TRUE(sandbox.clock.waitUntil([&] { return loader->bytes().size() == 50'000; }));
+    server.serve("/big", big);
+    server.release();
     sandbox.clock.advance(500);
-    ASSERT_EQ(big->status(), QueueLoader::Status::Loading) << "waiting for its second attempt";
-    EXPECT_EQ(big->bytes(), "") << "meanwhile";
+    ASSERT_EQ(loader->status(), QueueLoader::Status::Loading) << "waiting for its second attempt";
+    EXPECT_EQ(loader->bytes().size(), 0) << "bytes held meanwhile";
     run();
 
     EXPECT_EQ(reports, QStringList{"error"});
-    EXPECT_EQ(big->status(), QueueLoader::Status::Failed);
+    EXPECT_EQ(loader->status(), QueueLoader::Status::Failed);
     EXPECT_EQ(reason, "The answer is larger than 100000 bytes (" + server.url("big") + ")");
-    EXPECT_EQ(big->bytes(), "");
+    EXPECT_EQ(loader->bytes(), "");
     EXPECT_EQ(small->bytes().size(), 100'000);
 }
 
