@@ -167,12 +167,12 @@ TEST(Launch, ACatalogueThatWouldUnpackToAGigabyteFailsEachTryAtOnce) {
     EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 12);
 }
 
-/// The live memory of a journey up to the popup of a catalogue call that failed, in megabytes above what it held when
-/// the wait began.
+/// The memory of a journey up to the popup of a catalogue call that failed, in megabytes.
 struct MemoryToThePopup {
-    /// The most at any progress of the call, as its body grew.
-    double peak = 0;
-    /// The most while no attempt ran: between attempts, and once the popup was up.
+    /// The most body that the call held at any of its progress reports.
+    double held = 0;
+    /// The most live memory above what the journey held when the wait began, while no attempt ran: between attempts,
+    /// and once the popup was up.
     double kept = 0;
 };
 
@@ -180,8 +180,9 @@ MemoryToThePopup waitForThePopup(Journey& app, const QString& screenshot) {
     const double start = liveMegabytes();
     MemoryToThePopup memory;
     const Trackable probe;
-    app.get<ActivityService>().statsMonitor().onProgress.add(
-        &probe, [&] { memory.peak = std::max(memory.peak, liveMegabytes() - start); });
+    app.get<ActivityService>().statsMonitor().onProgress.add(&probe, [&](const QueueLoadStats& call) {
+        memory.held = std::max(memory.held, static_cast<double>(call.bytesLoaded) / (1 << 20));
+    });
     // Virtual time moves on only while no answer is under way.
     const auto isIdleUntil = [&](bool done) {
         memory.kept = std::max(memory.kept, liveMegabytes() - start);
@@ -226,10 +227,9 @@ TEST(Launch, ACatalogueThatNeverEndsFailsEachTryAtItsLimitAndGivesItsMemoryBack)
             waitForThePopup(app, QString("endless-catalogue-%1").arg(name).replace(u' ', u'-'));
         EXPECT_THAT(app.findText("Oh no!")->text().toStdString(), HasSubstr("The answer is larger than 64 MB"));
         EXPECT_EQ(endless.numAnswered(), 12) << "four series of three attempts";
-        // A body that grows up to the limit lies in a buffer that doubles as it grows, so twice the limit at the most.
-        // What Qt has read ahead of the app comes on top, and is most often far less than the limit: an answer let in
-        // up to twice the limit would lie in four times as much.
-        EXPECT_LT(memory.peak, 3 * LIMIT) << "megabytes at the most";
+        // What the process holds at its peak also counts what Qt has read ahead of the app, which on a busy machine
+        // is seen to reach a gigabyte: only what the call itself holds has a bound.
+        EXPECT_LE(memory.held, LIMIT) << "megabytes held at the most";
         EXPECT_LT(memory.kept - plain.kept, LIMIT / 2) << "megabytes kept between attempts or after the popup";
 
         server.publish(7, {ScriptedService::activity("a")});
