@@ -79,6 +79,16 @@ qint64 unreadOnLoopback(quint16 port, quint16 peerPort) {
     return unread;
 }
 
+/// Whether a thread's system call, by its number as `/proc` gives it, is a poll. Some architectures, arm64 and
+/// riscv64 among them, have only `ppoll`.
+bool isPoll(const QByteArray& number) {
+#ifdef SYS_poll
+    if (number == QByteArray::number(SYS_poll))
+        return true;
+#endif
+    return number == QByteArray::number(SYS_ppoll);
+}
+
 /// Whether each of the threads on which Qt's network access reads from the kernel waits in a poll, having passed all
 /// that it read on to the app's thread.
 bool networkThreadsAreIdle() {
@@ -88,7 +98,7 @@ bool networkThreadsAreIdle() {
             continue;
         QFile call(task.filePath() + "/syscall");
         const QByteArray number = call.open(QIODevice::ReadOnly) ? call.readAll().split(' ').value(0) : "";
-        if (number != QByteArray::number(SYS_poll) && number != QByteArray::number(SYS_ppoll))
+        if (!isPoll(number))
             return false;
     }
     return true;
