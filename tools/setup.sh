@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
     fonts-comfortaa fonts-crosextra-carlito fonts-sil-andika fonts-noto-cjk
 )
 TEST_PACKAGES=(xvfb xauth xdotool libgl1-mesa-dri curl)
+# For the check that every source compiles for arm64.
+CROSS_PACKAGES=(g++-aarch64-linux-gnu jq)
 
 # install_packages <Debian package>...: installs those that are missing.
 install_packages() {
