@@ -152,6 +152,32 @@ TEST_F(CatalogueJourney, GoingBackDuringTheFirstDownloadNeitherRepeatsItNorFills
     EXPECT_EQ(numImages(), 6);
 }
 
+TEST_F(CatalogueJourney, AHostAnswerPastOneMegabyteFailsAndTheServiceItBeganWithIsAsked) {
+    ScriptedService named;
+    named.publish(9, {named.activity("named")});
+    // Whole and honest but for its size, so that without a limit of its own it would name the other host.
+    const QByteArray honest =
+        QJsonDocument(QJsonObject{{"sc", true}, {"rsp", QJsonObject{{"host", named.url()}, {"api", "api/activity/"}}}})
+            .toJson();
+    Firehose endless(Firehose::Framing::Chunked, qint64(1) << 30, honest.chopped(1));
+    const std::pair<const char*, Reply> answers[] = {
+        {"2 MB", Reply::with(honest + QByteArray((2 << 20) - honest.size(), ' '))},
+        {"endless", Reply::redirectTo(endless.url())},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        server.forgetRequests();
+        named.forgetRequests();
+        server.serve(server.HOST_CALL, answer);
+        firstStart();
+        EXPECT_EQ(catalogueAtHome(), "old");
+        EXPECT_EQ(server.attempts(server.HOST_CALL).size(), 3);
+        EXPECT_THAT(app->messages().join(u'\n').toStdString(),
+                    HasSubstr("message from service: The answer is larger than 1 MB"));
+        EXPECT_EQ(named.requests().size(), 0);
+    }
+}
+
 TEST_F(CatalogueJourney, TheHostIsAskedForOnceAndRemembered) {
     ScriptedService moved;
     moved.publish(9, {moved.activity("moved")});

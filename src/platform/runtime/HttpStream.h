@@ -32,8 +32,11 @@ std::variant<HttpHop, QString> redirectedHop(const HttpHop& from, int status, co
 /// than the size limit are failures. The pace is that of the exchange, or else of all the exchanges in flight beside
 /// it, which share its link.
 ///
-/// Bytes are read from the connection no faster than they are handed over, so a body of any size takes no more memory
-/// than `READ_BUFFER_SIZE`.
+/// The reply is asked to read from the connection no further ahead of the app than `READ_BUFFER_SIZE`, which keeps
+/// what it holds near that size while the app keeps up. That is no bound: Qt hands the size to its network thread by a
+/// queued call, which can come after the body has begun to flow, and credits what was read before it back later, so
+/// that the window stays that much wider. On a starved machine a reply has been seen holding 26.5 MB. The size limit
+/// counts the bytes handed over, not those that Qt has read ahead of them.
 class HttpStream : public Trackable {
 public:
     /// In milliseconds: the span within which the first head of the answer has to come once the request is sent, and
