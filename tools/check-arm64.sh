@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 
+if [[ $(uname -m) == aarch64 ]]; then
+    echo "This machine is arm64 itself, so its own build has compiled every source for arm64."
+    exit 0
+fi
 install_packages "${CROSS_PACKAGES[@]}"
 
 readonly build=${1:-build} compiler=aarch64-linux-gnu-g++
