@@ -45,9 +45,16 @@ void StreamToFileLoader::finishAttempt() {
         throw Error("The answer was empty (" + request().url + ")");
     _partial.reset();
     const File partial = partialFile(_file);
-    if (!isWhole(partial))
+    const Wholeness wholeness = wholenessOf(partial);
+    if (wholeness == Wholeness::CUT)
         throw Error("The picture was cut short (" + request().url + ")");
+    // Marked before it takes the name, and unmarked only after a whole one has, so that no cut leaves it unmarked.
+    const File unproven = unprovenFile(_file);
+    if (wholeness == Wholeness::REPEATED)
+        unproven.write({});
     partial.moveTo(_file);
+    if (wholeness == Wholeness::PROVEN)
+        unproven.deleteFile();
     // A queue keeps its finished loaders, which together would hold most of the download in memory.
     _bytes.clear();
 }
@@ -70,19 +77,19 @@ void StreamToFileLoader::discardAttempt() {
     }
 }
 
-bool StreamToFileLoader::isWhole(const File& partial) {
+StreamToFileLoader::Wholeness StreamToFileLoader::wholenessOf(const File& partial) {
     // A compressed body counts the bytes it unpacks to, which are seldom as many as were announced for it.
     if (const QueueLoadStats loaded = stats(); loaded.bytesTotal > 0 && loaded.bytesLoaded == loaded.bytesTotal)
-        return true;
+        return Wholeness::PROVEN;
     QFile body(partial.nativePath());
     if (!body.open(QIODevice::ReadOnly))
         throw IoError("Could not read " + partial.nativePath() + ": " + body.errorString());
     if (holdsWholePicture(body))
-        return true;
+        return Wholeness::PROVEN;
     body.seek(0);
     _unfinished = digestOf(body);
     // The same bytes twice in a row are what the service holds.
-    return _unfinished == _unfinishedBefore;
+    return _unfinished == _unfinishedBefore ? Wholeness::REPEATED : Wholeness::CUT;
 }
 
 } // namespace dorplet

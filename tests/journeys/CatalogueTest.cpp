@@ -334,6 +334,28 @@ TEST_F(CatalogueJourney, APictureThatNeverEndsFailsAtItsLimitAndLeavesNoRoomTake
     EXPECT_FALSE(temp.exists());
 }
 
+TEST_F(CatalogueJourney, APictureTakenOnlyForComingTwiceAlikeIsAskedForAgainOnceTheDownloadFailed) {
+    const QByteArray png = noisePicture("PNG", {64, 64});
+    const QString cutPicture = server.IMAGES + QString("old-intro/");
+    const QString failingPicture = server.IMAGES + QString("old-step/");
+    // A body that ends as it should, without a length, and holds half of the picture every time. It is taken on its
+    // second attempt, a second in; the other fails on its third, three seconds in.
+    server.serve(cutPicture, Reply::chunked(png.first(png.size() / 2), 100));
+    server.serve(failingPicture, Reply::with("oops", 500));
+    app.emplace(Journey::Setup{.screen = {480, 320}, .service = server.url()});
+    app->waitForText("Oh no!");
+    const QByteArray taken = app->storage("tmp/old-intro_229_144_auto.jpg").read();
+    ASSERT_TRUE(taken == png.first(png.size() / 2)) << "taken as whole, and kept: " << taken.size() << " bytes";
+
+    server.serve(cutPicture, Reply::with(png));
+    server.stopServing(failingPicture);
+    app->tap(app->waitForText("Try again"));
+    EXPECT_EQ(catalogueAtHome(), "old");
+    const QByteArray stored = app->storage("activities-data/old-intro_229_144_auto.jpg").read();
+    EXPECT_TRUE(stored == png) << stored.size() << " bytes stored";
+    EXPECT_EQ(numImages(), 6);
+}
+
 TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTakes) {
     // A few hundred activities, at 128 kbit/s.
     QJsonArray activities;

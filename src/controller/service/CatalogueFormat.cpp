@@ -7,7 +7,7 @@ namespace dorplet::CatalogueFormat {
 
 namespace {
 
-/// In bytes: what file systems take, less room for the suffix of a file that is still downloading.
+/// In bytes: what file systems take, less room for the suffixes of the files that the download keeps beside an image.
 constexpr qsizetype LONGEST_FILE_NAME = 240;
 
 bool isPlainName(const QString& name) {
@@ -22,7 +22,7 @@ bool isPlainName(const QString& name) {
 bool ImageReference::isUsable() const {
     const QString name = fileName();
     return isPlainName(id) && isPlainName(ext) && isPlainName(name) && name.toUtf8().size() <= LONGEST_FILE_NAME &&
-           !name.endsWith(StreamToFileLoader::PARTIAL_SUFFIX);
+           !name.endsWith(StreamToFileLoader::PARTIAL_SUFFIX) && !name.endsWith(StreamToFileLoader::UNPROVEN_SUFFIX);
 }
 
 std::optional<ImageReference> imageReference(const QJsonValue& value) {

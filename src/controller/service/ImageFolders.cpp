@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Scheduler.h"
 #include "platform/runtime/Runtime.h"
+#include "service/StreamToFileLoader.h"
 
 #include <QFile>
 #include <filesystem>
@@ -51,7 +52,9 @@ bool ImageFolders::allow(const QString& path) {
 }
 
 bool ImageFolders::has(const QString& path) const {
-    const auto holds = [this](const File& file) { return isListed(file) && holdsImage(file); };
+    const auto holds = [this](const File& file) {
+        return isListed(file) && !isListed(StreamToFileLoader::unprovenFile(file)) && holdsImage(file);
+    };
     return holds(_stored.resolvePath(path)) || holds(tempFile(path));
 }
 
@@ -149,8 +152,8 @@ void ImageFolders::moveNext() {
     while (_numTaken < _tempEntries.size() && (_takesOverWhole || moves.size() < MOVES_PER_JOB)) {
         const auto& [path, kind] = _tempEntries[_numTaken++];
         onMoveProgress.dispatch(static_cast<double>(_numTaken) / _tempEntries.size());
-        // The leftovers of cut-off transfers are never allowed, and go with the temp folder, or are pruned once they
-        // have come in with it.
+        // The leftovers of cut-off transfers and the markers of unproven files are never allowed, and go with the temp
+        // folder, or are pruned once they have come in with it.
         if (!_takesOverWhole && kind == Kind::FILE && _allowed.contains(path))
             moves.emplace_back(_temp.resolvePath(path), _stored.resolvePath(path));
     }

@@ -20,7 +20,8 @@ public:
     void prepare();
     /// Notes that the new catalogue names this file, and makes its folders; false when it has been noted before.
     bool allow(const QString& path);
-    /// Whether the image is stored, or lies complete in the temp folder.
+    /// Whether the image is stored, or lies complete in the temp folder. One that its loader took only for coming twice
+    /// alike is complete for that download alone: beside its marker, it counts as missing.
     bool has(const QString& path) const;
     /// Whether the file lies empty.
     bool isEmpty(const File& file) const;

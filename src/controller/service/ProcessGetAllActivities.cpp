@@ -95,7 +95,7 @@ void ProcessGetAllActivities::queueDownload(const ImageRecord& record) {
     // An earlier run got nothing, perhaps from a cache on the way.
     if (_folders.isEmpty(file) || _folders.isEmpty(StreamToFileLoader::partialFile(file)))
         loader->setParam(QueueLoader::PREVENT_CACHE, true);
-    for (const File& written : {file, StreamToFileLoader::partialFile(file)})
+    for (const File& written : {file, StreamToFileLoader::partialFile(file), StreamToFileLoader::unprovenFile(file)})
         _folders.clearWayFor(written);
     _queue.add(loader);
 }

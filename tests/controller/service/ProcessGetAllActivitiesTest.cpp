@@ -176,6 +176,7 @@ TEST_F(CatalogueDownload, ClearsWhateverStandsWhereAFolderOrAnImageGoesAndReache
         {"activities-data/" + image, FILE},
         {"tmp/" + image, FILE},
         {"tmp/" + image + ".part", FILE},
+        {"tmp/" + image + ".unproven", FILE},
     };
 
     for (const bool isStored : {false, true}) {
@@ -378,6 +379,60 @@ TEST_F(CatalogueDownload, APictureThatCameWholeIsStoredAsItCameAndOneCutShortNev
     }
 }
 
+TEST_F(CatalogueDownload, APictureTakenForComingTwiceAlikeCountsForItsOwnDownloadAlone) {
+    const QString cut = "/files/thumb/a-intro/";
+    const QString failing = "/files/thumb/a-step/";
+    const QByteArray png = noisePicture("PNG");
+    // Taken on its second attempt, before the other fails on its third.
+    server.serve(cut, Reply::chunked(png.first(png.size() / 2), 100));
+    server.serve(failing, Reply::with("oops", 500));
+    EXPECT_THAT(app->download(), HasSubstr("500"));
+    EXPECT_EQ(server.attempts(cut).size(), 2);
+    const File taken = stored("tmp/a-intro_918_578_auto.jpg");
+    ASSERT_TRUE(taken.read() == png.first(png.size() / 2));
+
+    // Whole now, and kept for the next download, though this one fails as well.
+    restart();
+    server.serve(cut, Reply::with(png));
+    EXPECT_THAT(app->download(), HasSubstr("500"));
+    EXPECT_EQ(server.attempts(cut).size(), 1);
+    EXPECT_TRUE(taken.read() == png);
+
+    restart();
+    server.stopServing(failing);
+    ASSERT_EQ(app->download(), "success");
+    EXPECT_EQ(server.attempts(cut).size(), 0);
+    EXPECT_TRUE(stored("activities-data/a-intro_918_578_auto.jpg").read() == png);
+}
+
+TEST_F(CatalogueDownload, WhereverAKillStopsAPictureTakenForComingTwiceAlikeItIsAskedForAgain) {
+    const File taken = stored("tmp/a-intro_918_578_auto.jpg");
+    const QByteArray png = noisePicture("PNG");
+    server.serve("/files/thumb/a-intro/", Reply::chunked(png.first(png.size() / 2), 100));
+    server.serve("/files/thumb/a-step/", Reply::with("oops", 500));
+    // What a kill ahead of each write for the picture would leave in the temp folder, and one after the last.
+    std::vector<Files> kills;
+    std::optional<WriteInterceptor> disk([&](const File& target) {
+        if (target.nativePath().startsWith(taken.nativePath()))
+            kills.push_back(filesIn(stored("tmp")));
+    });
+    EXPECT_THAT(app->download(), HasSubstr("500"));
+    disk.reset();
+    kills.push_back(filesIn(stored("tmp")));
+    ASSERT_TRUE(kills.back().value(taken.name()) == png.first(png.size() / 2));
+
+    server.stopServing("/files/thumb/a-step/");
+    server.serve("/files/thumb/a-intro/", Reply::with(png));
+    for (const Files& kill : kills) {
+        SCOPED_TRACE(QStringList(kill.keys()).join(u' ').toStdString());
+        wipe();
+        for (const auto& [path, bytes] : kill.asKeyValueRange())
+            stored("tmp/" + path).write(bytes);
+        ASSERT_EQ(app->download(), "success");
+        EXPECT_TRUE(stored("activities-data/a-intro_918_578_auto.jpg").read() == png);
+    }
+}
+
 TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
     server.serve(server.IMAGES, Reply::with("half a picture").holdingBack(5));
     app->startDownload();
@@ -385,6 +440,9 @@ TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
     restart();
     stored("tmp/b-step_918_578_auto.jpg").write("");
     stored("activities-data/b-intro_918_578_auto.jpg").write("");
+    // As the temp folder taken over whole, with a picture taken for coming twice alike, before the prune.
+    stored("activities-data/a-step_918_578_auto.jpg").write("half a picture");
+    stored("activities-data/a-step_918_578_auto.jpg.unproven").write("");
 
     server.behave();
     server.publish(8, {server.activity("a"), server.activity("b")});
@@ -420,6 +478,8 @@ TEST_F(CatalogueDownload, NamesThatAreNotPlainAreSkipped) {
                              {"thumb", QJsonObject{{"id", "fine"}, {"ext", name}}}};
     }
     steps << json("{'image': {'id': '', 'ext': 'jpg'}, 'thumb': {'id': '* ?%\u00e9', 'ext': 'jpg'}}");
+    // Named as what the download keeps beside another image.
+    steps << json("{'image': {'id': 'fine', 'ext': 'part'}, 'thumb': {'id': 'fine', 'ext': 'unproven'}}");
     server.publish(7, {QJsonObject{{"id", "a"}, {"steps", steps}}, server.activity("../x"), server.activity("UI")});
 
     ASSERT_EQ(app->download(), "success");
