@@ -132,6 +132,8 @@ TEST_F(CatalogueJourney, AFolderWhereTheCatalogueGoesIsClearedAway) {
 }
 
 TEST_F(CatalogueJourney, GoingBackDuringTheFirstDownloadNeitherRepeatsItNorFillsTheModelTwice) {
+    if (!canRunPastHeldReplies())
+        return;
     server.serve(server.IMAGES, [](const TestServer::Request& request) {
         return Reply::with(ScriptedService::imageAt(request.path)).held();
     });
@@ -194,6 +196,8 @@ TEST_F(CatalogueJourney, TheHostIsAskedForOnceAndRemembered) {
 }
 
 TEST_F(CatalogueJourney, AnUpdateReportedInTimeIsDownloadedAtOnce) {
+    if (!canRunPastHeldReplies())
+        return;
     firstStart();
     server.publish(8, {server.activity("new")});
     restartUntilAskedForUpdate();
@@ -207,6 +211,8 @@ TEST_F(CatalogueJourney, AnUpdateReportedInTimeIsDownloadedAtOnce) {
 }
 
 TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForUntilItIsStoredOrWithdrawn) {
+    if (!canRunPastHeldReplies())
+        return;
     for (const bool isWithdrawn : {false, true}) {
         SCOPED_TRACE(isWithdrawn ? "withdrawn" : "stored");
         server.publish(7, {server.activity("old")});
@@ -240,6 +246,8 @@ TEST_F(CatalogueJourney, AnUpdateReportedLateIsWaitedForUntilItIsStoredOrWithdra
 }
 
 TEST_F(CatalogueJourney, PicturesThatGoMissingAreFetchedAgainOnceTheServiceAnswersInTime) {
+    if (!canRunPastHeldReplies())
+        return;
     // References that the download skipped must never count as missing.
     const QJsonObject skipped{
         {"id", "skipped"},
@@ -357,6 +365,8 @@ TEST_F(CatalogueJourney, APictureTakenOnlyForComingTwiceAlikeIsAskedForAgainOnce
 }
 
 TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTakes) {
+    if (!canRunPastHeldReplies())
+        return;
     // A few hundred activities, at 128 kbit/s.
     QJsonArray activities;
     for (int number = 0; number < 300; ++number) {
@@ -381,6 +391,8 @@ TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTake
 }
 
 TEST_F(CatalogueJourney, AServiceThatTricklesHoldsTheLaunchImageOnlyForTheDeadlinesOfTheBootsCalls) {
+    if (!canRunPastHeldReplies())
+        return;
     const Reply trickling = Reply::with(QByteArray(1000, ' ')).holdingBack(1000);
     server.serve(server.HOST_CALL, trickling);
     server.forgetRequests();

@@ -271,6 +271,8 @@ TEST(Launch, AHostThatTheServiceNamedAndThatFailsIsAskedForAgainAtTheRetryOrTheN
 }
 
 TEST(Launch, TheDownloadPanelStandsWhollyOnEveryScreenAndBlocksTheMainScreen) {
+    if (!canRunPastHeldReplies())
+        return;
     for (const QSize screen :
          {QSize(1024, 768), QSize(1920, 1280), QSize(1920, 1080), QSize(2400, 1080), QSize(480, 320)}) {
         const QString name = QString("launch-%1x%2-").arg(screen.width()).arg(screen.height());

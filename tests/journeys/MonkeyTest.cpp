@@ -4,6 +4,7 @@
 #include "model/ids/SecId.h"
 #include "support/Journey.h"
 #include "support/Soak.h"
+#include "support/TestServer.h"
 
 #include <QRandomGenerator>
 #include <gmock/gmock.h>
@@ -142,6 +143,8 @@ void Monkey::tapTheWayOut() {
 }
 
 TEST(Monkey, NeverBreaksTheAppOrReachesADeadEnd) {
+    if (!canRunPastHeldReplies())
+        return;
     Journey app({.screen = {480, 320}, .camera = DORPLET_SAMPLE_CATALOGUE "/images/tube-rocket-icon.png"});
     Monkey monkey(app, soakSeed());
     QRandomGenerator random(soakSeed());

@@ -1,5 +1,7 @@
 #include "support/OwnMounts.h"
 
+#include "support/Skips.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstring>
@@ -14,8 +16,6 @@ namespace dorplet {
 namespace {
 
 constexpr auto OWN_MOUNTS = "DORPLET_OWN_MOUNTS";
-/// Set where the machine is known to have every facility that a test needs, so that a test never skips there.
-constexpr auto NO_SKIPS = "DORPLET_NO_SKIPS";
 
 /// The options of `unshare` that give a process mounts of its own: as root, or else as root of a user namespace.
 QStringList isolation() {
@@ -50,11 +50,7 @@ bool hasOwnMounts() {
         return true;
     const QStringList options = isolation();
     if (options.isEmpty()) {
-        constexpr auto lack = "No mount namespace can be made, neither as root nor in a user namespace.";
-        if (qEnvironmentVariableIsSet(NO_SKIPS))
-            ADD_FAILURE() << lack;
-        else
-            [&] { GTEST_SKIP() << lack; }();
+        skipOrFail("No mount namespace can be made, neither as root nor in a user namespace.");
         return false;
     }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

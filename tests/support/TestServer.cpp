@@ -1,9 +1,17 @@
 #include "support/TestServer.h"
 
 #include "support/Sandbox.h"
+#include "support/Skips.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QUrlQuery>
+#include <cstring>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
@@ -14,6 +22,8 @@
 #include <unistd.h>
 
 namespace dorplet {
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,12 +57,26 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     return request;
 }
 
-/// The bytes that wait to be read at the loopback connection's end at `port`, whose peer is at `peerPort`, as the
-/// kernel tells them; 0 once that end is closed.
-qint64 unreadOnLoopback(quint16 port, quint16 peerPort) {
-    const int diagnosis = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+/// Why time cannot run on past held replies.
+Error lack(const QString& reason) {
+    return Error("Time cannot run on past held replies: " + reason);
+}
+
+Error silentDiagnostics(int error) {
+    return lack(QString("the kernel's socket diagnostics do not answer: ") + std::strerror(error) + ".");
+}
+
+/// The app's end of the loopback connection at `port`, whose peer is at `peerPort`, as the kernel's socket diagnostics
+/// tell it; none once it is gone.
+std::optional<inet_diag_msg> askAbout(quint16 port, quint16 peerPort) {
+    const int diagnosis = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, TestServer::lookouts.diagnostics);
     if (diagnosis < 0)
-        return 0;
+        throw silentDiagnostics(errno);
+    const auto closing = qScopeGuard([&] { close(diagnosis); });
+    // The kernel answers as the question is sent; this only ends the wait for an answer that never comes.
+    const timeval patience{5, 0};
+    setsockopt(diagnosis, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+
     struct {
         nlmsghdr header;
         inet_diag_req_v2 request;
@@ -66,17 +90,23 @@ qint64 unreadOnLoopback(quint16 port, quint16 peerPort) {
     id.idiag_dport = htons(peerPort);
     id.idiag_src[0] = id.idiag_dst[0] = htonl(INADDR_LOOPBACK);
     id.idiag_cookie[0] = id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    if (send(diagnosis, &question, sizeof(question), 0) != sizeof(question))
+        throw silentDiagnostics(errno);
 
-    qint64 unread = 0;
     alignas(nlmsghdr) char answer[1024];
-    if (send(diagnosis, &question, sizeof(question), 0) == sizeof(question)) {
-        const ssize_t length = recv(diagnosis, answer, sizeof(answer), 0);
-        const auto* part = reinterpret_cast<const nlmsghdr*>(answer);
-        if (length > 0 && NLMSG_OK(part, length) && part->nlmsg_type == SOCK_DIAG_BY_FAMILY)
-            unread = static_cast<const inet_diag_msg*>(NLMSG_DATA(part))->idiag_rqueue;
-    }
-    close(diagnosis);
-    return unread;
+    const ssize_t length = recv(diagnosis, answer, sizeof(answer), 0);
+    if (length < 0)
+        throw silentDiagnostics(errno);
+    const auto* part = reinterpret_cast<const nlmsghdr*>(answer);
+    const auto holds = [&](size_t size) { return NLMSG_OK(part, length) && part->nlmsg_len >= NLMSG_LENGTH(size); };
+    if (part->nlmsg_type == SOCK_DIAG_BY_FAMILY && holds(sizeof(inet_diag_msg)))
+        return *static_cast<const inet_diag_msg*>(NLMSG_DATA(part));
+    const int error = part->nlmsg_type == NLMSG_ERROR && holds(sizeof(nlmsgerr))
+                          ? -static_cast<const nlmsgerr*>(NLMSG_DATA(part))->error
+                          : EBADMSG;
+    if (error == ENOENT)
+        return {};
+    throw silentDiagnostics(error);
 }
 
 /// Whether a thread's system call, by its number as `/proc` gives it, is a poll. Some architectures, arm64 and
@@ -89,22 +119,47 @@ bool isPoll(const QByteArray& number) {
     return number == QByteArray::number(SYS_ppoll);
 }
 
-/// Whether each of the threads on which Qt's network access reads from the kernel waits in a poll, having passed all
-/// that it read on to the app's thread.
-bool networkThreadsAreIdle() {
-    for (const QFileInfo& task : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+/// The system calls of the threads on which Qt's network access reads from the kernel, by their numbers as `/proc`
+/// gives them.
+QByteArrayList networkThreadCalls() {
+    QByteArrayList calls;
+    for (const QFileInfo& task : QDir(TestServer::lookouts.tasks).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(task.filePath() + "/comm");
-        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("QNetworkAccessM"))
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith(TestServer::lookouts.networkThreads))
             continue;
         QFile call(task.filePath() + "/syscall");
-        const QByteArray number = call.open(QIODevice::ReadOnly) ? call.readAll().split(' ').value(0) : "";
-        if (!isPoll(number))
-            return false;
+        const QByteArray line = call.open(QIODevice::ReadOnly) ? call.readAll() : "";
+        // A thread that has just ended takes its folder with it.
+        if (line.isEmpty() && task.exists())
+            throw lack(call.fileName() + " cannot be read: " + call.errorString() + ".");
+        if (!line.isEmpty())
+            calls << line.split(' ').value(0);
     }
-    return true;
+    return calls;
+}
+
+Error noNetworkThread() {
+    return lack(QString("no thread whose name begins with %1, on which Qt's network access reads, is found in %2.")
+                    .arg(TestServer::lookouts.networkThreads, TestServer::lookouts.tasks));
+}
+
+/// Whether what was sent to the app's end of the loopback connection at `port`, whose peer is at `peerPort`, may not
+/// have reached the app's thread: it waits at that end, or on a thread of Qt's network access that has not passed on
+/// all that it read.
+bool mayBeUnread(quint16 port, quint16 peerPort) {
+    const std::optional<inet_diag_msg> end = askAbout(port, peerPort);
+    if (end && end->idiag_rqueue > 0)
+        return true;
+    const QByteArrayList calls = networkThreadCalls();
+    // An end still open has a reader.
+    if (calls.isEmpty() && end && end->idiag_state == TCP_ESTABLISHED)
+        throw noNetworkThread();
+    return !std::ranges::all_of(calls, &isPoll);
 }
 
 } // namespace
+
+TestServer::Lookouts TestServer::lookouts;
 
 TestServer::Reply TestServer::Reply::with(const QByteArray& body, int status, const QByteArray& headerLines) {
     return {"HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -194,10 +249,42 @@ bool TestServer::isSending() {
         return true;
     for (Outgoing& outgoing : _held) {
         if (outgoing.mayBeUnread && isHolding(outgoing))
-            outgoing.mayBeUnread = unreadOnLoopback(outgoing.socket->peerPort(), _port) > 0 || !networkThreadsAreIdle();
+            outgoing.mayBeUnread = mayBeUnread(outgoing.socket->peerPort(), _port);
     }
     return std::ranges::any_of(_held,
                                [](const Outgoing& outgoing) { return outgoing.mayBeUnread && isHolding(outgoing); });
+}
+
+std::optional<QString> TestServer::whatIsLacking() {
+    TestServer server;
+    server.serve("/", Reply::with("").held());
+    QNetworkAccessManager manager;
+    const std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(server.url()))));
+    QTimer heartbeat;
+    heartbeat.start(5ms);
+    for (const QDeadlineTimer deadline(30s); server.numHeld() == 0 && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    try {
+        if (server.numHeld() == 0)
+            throw lack("a request on loopback does not reach a test server.");
+        if (!askAbout(server._held.front().socket->peerPort(), server._port))
+            throw lack("the kernel's socket diagnostics do not tell of a loopback connection.");
+        if (networkThreadCalls().isEmpty())
+            throw noNetworkThread();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return {};
+}
+
+bool canRunPastHeldReplies() {
+    // Found once for each place that the servers look.
+    static std::optional<std::pair<TestServer::Lookouts, std::optional<QString>>> known;
+    if (!known || known->first != TestServer::lookouts)
+        known.emplace(TestServer::lookouts, TestServer::whatIsLacking());
+    if (known->second)
+        skipOrFail(*known->second);
+    return !known->second;
 }
 
 void TestServer::release(std::optional<qsizetype> count) {

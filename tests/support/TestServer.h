@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
+#include <linux/netlink.h>
 #include <map>
 #include <optional>
 
@@ -18,9 +19,25 @@ namespace dorplet {
 ///
 /// Time stands still for as long as a reply is held, unless the clock is told `setWaitsForOutside(false)`: then it
 /// runs on while every exchange in flight is one whose reply a server holds, and all that the servers have sent has
-/// been read.
+/// been read. Where the machine does not let the servers tell what has been read, the clock fails at once with the
+/// reason.
 class TestServer {
 public:
+    /// Where the servers look to tell what the app has read. A test of the harness itself points them at what a
+    /// machine may lack.
+    struct Lookouts {
+        /// The netlink protocol of the kernel's socket diagnostics, which tell what waits at the app's end.
+        int diagnostics = NETLINK_SOCK_DIAG;
+        /// The folder of this process's threads, which tells in what system call each waits.
+        QString tasks = "/proc/self/task";
+        /// How the names begin of the threads on which Qt's network access reads.
+        QByteArray networkThreads = "QNetworkAccessM";
+
+        bool operator==(const Lookouts&) const = default;
+    };
+
+    static Lookouts lookouts;
+
     struct Request {
         QString method;
         /// As sent, still percent-encoded, without the query.
@@ -93,6 +110,8 @@ public:
     void forgetRequests() { _requests.clear(); }
 
 private:
+    friend bool canRunPastHeldReplies();
+
     struct Outgoing {
         QPointer<QTcpSocket> socket;
         Reply rest;
@@ -102,6 +121,9 @@ private:
         bool mayBeUnread = false;
     };
 
+    /// What the machine lacks for the servers to tell what the app has read, if anything, as a request held in flight
+    /// shows.
+    static std::optional<QString> whatIsLacking();
     void accept();
     Reply answer(const Request& request) const;
     void send(Outgoing outgoing);
@@ -121,5 +143,13 @@ private:
     std::vector<Outgoing> _held;
     static inline std::vector<TestServer*> _live;
 };
+
+/// Whether the servers can tell on this machine what the app has read, as a test that tells the clock
+/// `setWaitsForOutside(false)` needs. Where they cannot, the test is skipped with the reason, or fails with
+/// `DORPLET_NO_SKIPS` set:
+///
+///     if (!canRunPastHeldReplies())
+///         return;
+bool canRunPastHeldReplies();
 
 } // namespace dorplet

@@ -43,7 +43,7 @@ public:
     /// With true, time goes on past every exchange in flight: for a peer that leaves the transport waiting in a way
     /// that the outside cannot tell, as after a head that promises more than ever comes.
     void setRunsFreely(bool runsFreely) { _runsFreely = runsFreely; }
-    /// Lets real events arrive, with the clock standing still, until `condition` holds; false after a real half minute.
+    /// Lets real events arrive, with the clock standing still, until `condition` holds; false after a real two minutes.
     bool waitUntil(const std::function<bool()>& condition);
 
 private:

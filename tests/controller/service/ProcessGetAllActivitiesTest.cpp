@@ -277,6 +277,8 @@ TEST_F(CatalogueDownload, ABadImageFailsItAndTheNextAttemptFetchesOnlyThatOne) {
 }
 
 TEST_F(CatalogueDownload, AFailedDownloadLeavesNoPartOfAPictureBehind) {
+    if (!canRunPastHeldReplies())
+        return;
     // Five pictures are under way, their last bytes held, while the sixth fails each of its attempts, cut short.
     server.serve(server.IMAGES, [](const TestServer::Request& request) {
         return Reply::with(ScriptedService::imageAt(request.path)).holdingBack(100);

@@ -3,13 +3,17 @@
 #include "support/Sandbox.h"
 #include "support/TestServer.h"
 
+#include <QScopeGuard>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <list>
 
 namespace dorplet {
 namespace {
 
 using Reply = TestServer::Reply;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using namespace std::chrono_literals;
 
 /// A peer that answers every request a real `delay` after it came, as a busy machine may.
@@ -55,6 +59,8 @@ struct WaitingForOutside : testing::Test {
 };
 
 TEST_F(WaitingForOutside, TimeRunsOnPastAHeldReplyButNotPastARealOneOnItsWay) {
+    if (!canRunPastHeldReplies())
+        return;
     const LatePeer late(300ms);
     server.serve("/", Reply::with("held").held());
     sandbox.clock.setWaitsForOutside(false);
@@ -68,6 +74,8 @@ TEST_F(WaitingForOutside, TimeRunsOnPastAHeldReplyButNotPastARealOneOnItsWay) {
 }
 
 TEST_F(WaitingForOutside, TimeWaitsForWhatAHeldReplyLetsGoToBeRead) {
+    if (!canRunPastHeldReplies())
+        return;
     constexpr qsizetype SIZE = 4 << 20, STEP = 16 << 10;
     server.serve("/", Reply::with(QByteArray(SIZE, 'x')).holdingBack(SIZE));
     sandbox.clock.setWaitsForOutside(false);
@@ -81,6 +89,63 @@ TEST_F(WaitingForOutside, TimeWaitsForWhatAHeldReplyLetsGoToBeRead) {
     }
     EXPECT_EQ(outcome.what, "completed");
     EXPECT_EQ(outcome.at, (SIZE / STEP - 1) * PERIOD);
+}
+
+/// What `canRunPastHeldReplies` reports, with `DORPLET_NO_SKIPS` set or not.
+std::vector<testing::TestPartResult> probe(bool noSkips) {
+    constexpr auto NO_SKIPS = "DORPLET_NO_SKIPS";
+    const bool wasSet = qEnvironmentVariableIsSet(NO_SKIPS);
+    const QByteArray before = qgetenv(NO_SKIPS);
+    const auto restoring = qScopeGuard([&] { wasSet ? qputenv(NO_SKIPS, before) : qunsetenv(NO_SKIPS); });
+    noSkips ? qputenv(NO_SKIPS, "1") : qunsetenv(NO_SKIPS);
+    testing::TestPartResultArray reports;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reports);
+        if (canRunPastHeldReplies())
+            ADD_FAILURE() << "time may run on";
+    }
+    std::vector<testing::TestPartResult> results;
+    for (int index = 0; index < reports.size(); ++index)
+        results.push_back(reports.GetTestPartResult(index));
+    return results;
+}
+
+TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockAtOnceWhereItShows) {
+    // A thread of Qt's network access whose system call cannot be read.
+    const QTemporaryDir tasks;
+    File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    const struct {
+        const char* what;
+        TestServer::Lookouts lookouts;
+        std::string reason;
+    } lacks[] = {
+        {"no socket diagnostics", {.diagnostics = NETLINK_UNUSED}, "socket diagnostics do not answer: Protocol not"},
+        {"no answer", {.diagnostics = NETLINK_USERSOCK}, "socket diagnostics do not answer: Connection refused"},
+        {"a system call that cannot be read", {.tasks = tasks.path()}, "/1/syscall cannot be read: No such file"},
+        {"no network thread", {.networkThreads = "QNetworkAccessX"}, "whose name begins with QNetworkAccessX"},
+    };
+    for (const auto& [what, lookouts, reason] : lacks) {
+        SCOPED_TRACE(what);
+        TestServer::lookouts = lookouts;
+        const auto restoring = qScopeGuard([] { TestServer::lookouts = {}; });
+        for (const bool noSkips : {false, true}) {
+            const std::vector<testing::TestPartResult> reports = probe(noSkips);
+            ASSERT_EQ(reports.size(), 1);
+            EXPECT_EQ(reports[0].type(),
+                      noSkips ? testing::TestPartResult::kNonFatalFailure : testing::TestPartResult::kSkip);
+            EXPECT_THAT(reports[0].message(), HasSubstr(reason));
+        }
+
+        Sandbox sandbox;
+        TestServer server;
+        server.serve("/", Reply::with("held").holdingBack(2));
+        HttpStream stream;
+        stream.load({server.url()});
+        sandbox.clock.setWaitsForOutside(false);
+        ASSERT_TRUE(sandbox.clock.waitUntil([&] { return server.numHeld() == 1; }));
+        EXPECT_THAT([&] { sandbox.clock.advance(1'000); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    }
 }
 
 } // namespace

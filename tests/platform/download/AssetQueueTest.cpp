@@ -113,6 +113,8 @@ TEST_F(AssetQueueTest, ALoaderMakesThreeAttemptsEachFromScratch) {
 }
 
 TEST_F(AssetQueueTest, ASlowLinkGetsThereWhileADripFailsEachAttemptAndADeadlineWhenSetEndsThemAll) {
+    if (!canRunPastHeldReplies())
+        return;
     struct Transfer {
         qsizetype size;
         qsizetype perSecond;

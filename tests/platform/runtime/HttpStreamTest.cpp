@@ -176,6 +176,8 @@ TEST_F(HttpStreamTest, FailsWithAReasonOnEveryBadAnswer) {
 }
 
 TEST_F(HttpStreamTest, AnAnswerKeepsUpFourKilobytesInTenSecondsHoweverLongItTakes) {
+    if (!canRunPastHeldReplies())
+        return;
     struct Pace {
         const char* what;
         /// Of the body, whose first byte comes with the head.
@@ -221,6 +223,8 @@ TEST_F(HttpStreamTest, AnAnswerKeepsUpFourKilobytesInTenSecondsHoweverLongItTake
 }
 
 TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAnAnswer) {
+    if (!canRunPastHeldReplies())
+        return;
     sandbox.clock.setWaitsForOutside(false);
     server.serve("/", Reply::with("abc").held());
     stream->load({server.url()});
@@ -233,6 +237,8 @@ TEST_F(HttpStreamTest, GivesUpAfterTenSecondsWithoutAnAnswer) {
 }
 
 TEST_F(HttpStreamTest, AnExchangeThatGetsNothingOfABusyLinkIsGivenUpOnlyOnceTheLinkFallsSilent) {
+    if (!canRunPastHeldReplies())
+        return;
     // Ten pictures come at once over one slow link, where one of them may get nothing for a while.
     TestServer slowHost;
     slowHost.serve("/", Reply::with("late").held());
@@ -263,6 +269,8 @@ TEST_F(HttpStreamTest, AnExchangeThatGetsNothingOfABusyLinkIsGivenUpOnlyOnceTheL
 }
 
 TEST_F(HttpStreamTest, RedirectsThatEachComeLateGetNoMoreTimeThanTheFirst) {
+    if (!canRunPastHeldReplies())
+        return;
     // Qt may send a hop's request again on another connection, and the second may come only after the answer has been
     // let go. So each hop has a path of its own, and once its answer is let go, any request for it gets that at once.
     int released = 0;
