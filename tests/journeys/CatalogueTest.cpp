@@ -364,6 +364,43 @@ TEST_F(CatalogueJourney, APictureTakenOnlyForComingTwiceAlikeIsAskedForAgainOnce
     EXPECT_EQ(numImages(), 6);
 }
 
+TEST_F(CatalogueJourney, APictureTakenOnlyForComingTwiceAlikeIsAskedForAgainByEveryUpdateUntilItComesWhole) {
+    const QByteArray png = noisePicture("PNG", {64, 64});
+    const QByteArray half = png.first(png.size() / 2);
+    const QString cutPicture = server.IMAGES + QString("old-intro/");
+    // A body that ends as it should, without a length, and holds half of the picture every time: it is taken on its
+    // second attempt, and the first download ends as if it were whole.
+    server.serve(cutPicture, Reply::chunked(half, 100));
+    firstStart();
+    const File picture = app->storage("activities-data/old-intro_229_144_auto.jpg");
+    ASSERT_TRUE(picture.read() == half) << "taken as whole: " << picture.read().size() << " bytes";
+    EXPECT_EQ(numImages(), 5);
+
+    // Alone, it forces no download at the next start.
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 0);
+
+    // An update asks for it again, takes it again for coming the same, and the next update asks once more.
+    for (const auto& [timestamp, body, numAttempts] : {std::tuple(8, half, 2), std::tuple(9, png, 1)}) {
+        SCOPED_TRACE(timestamp);
+        server.serve(cutPicture, Reply::chunked(body, 100));
+        server.publish(timestamp, {server.activity("old")});
+        restart();
+        EXPECT_EQ(catalogueAtHome(), "old");
+        EXPECT_EQ(app->storage("data/activities-ts.dat").read(), QByteArray::number(timestamp));
+        EXPECT_EQ(server.attempts(cutPicture).size(), numAttempts);
+        EXPECT_TRUE(picture.read() == body) << picture.read().size() << " bytes stored";
+    }
+    EXPECT_EQ(numImages(), 6);
+
+    server.publish(10, {server.activity("old")});
+    restart();
+    EXPECT_EQ(catalogueAtHome(), "old");
+    EXPECT_EQ(server.attempts(server.CATALOGUE_CALL).size(), 1);
+    EXPECT_EQ(server.attempts(server.IMAGES).size(), 0) << "a picture that came whole is trusted";
+}
+
 TEST_F(CatalogueJourney, ABigCatalogueOverASlowLinkIsDownloadedHoweverLongItTakes) {
     if (!canRunPastHeldReplies())
         return;

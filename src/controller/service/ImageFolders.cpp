@@ -23,6 +23,12 @@ bool holdsImage(const File& file) {
     return file.size() > 0;
 }
 
+/// The image that a marker at `path` marks; empty where the path is no marker's.
+QString imageMarkedAt(const QString& path) {
+    const QLatin1StringView suffix(StreamToFileLoader::UNPROVEN_SUFFIX);
+    return path.endsWith(suffix) ? path.chopped(suffix.size()) : QString();
+}
+
 } // namespace
 
 ImageFolders::ImageFolders()
@@ -75,7 +81,10 @@ void ImageFolders::moveDownloads() {
     const auto isFolder = [](const Entry& entry) { return entry.kind == Kind::FOLDER; };
     try {
         _tempEntries = entriesBelow(_temp);
-        _takesOverWhole = std::ranges::all_of(entriesBelow(_stored), isFolder);
+        const std::vector<Entry> storedEntries = entriesBelow(_stored);
+        _takesOverWhole = std::ranges::all_of(storedEntries, isFolder);
+        _unprovenInTemp = unprovenAmong(_tempEntries);
+        _unprovenStored = unprovenAmong(storedEntries);
     } catch (const IoError& error) {
         return onMoveFailed.dispatch(error.message());
     }
@@ -85,10 +94,21 @@ void ImageFolders::moveDownloads() {
 
 void ImageFolders::prune() {
     for (const auto& [path, kind] : entriesBelow(_stored)) {
-        if (kind != Kind::FOLDER && !_allowed.contains(path))
+        const bool isKept = kind == Kind::FOLDER || _allowed.contains(path) ||
+                            (kind == Kind::FILE && _allowed.contains(imageMarkedAt(path)));
+        if (!isKept)
             _stored.resolvePath(path).deleteFile();
     }
     _temp.deleteDirectory();
+}
+
+QSet<QString> ImageFolders::unprovenAmong(const std::vector<Entry>& entries) {
+    QSet<QString> unproven;
+    for (const auto& [path, kind] : entries) {
+        if (const QString image = imageMarkedAt(path); kind == Kind::FILE && !image.isEmpty())
+            unproven.insert(image);
+    }
+    return unproven;
 }
 
 std::vector<ImageFolders::Entry> ImageFolders::entriesBelow(const File& folder) {
@@ -148,14 +168,15 @@ void ImageFolders::moveNext() {
         onMoved.dispatch();
         return;
     }
-    std::vector<std::pair<File, File>> moves;
+    std::vector<Move> moves;
     while (_numTaken < _tempEntries.size() && (_takesOverWhole || moves.size() < MOVES_PER_JOB)) {
         const auto& [path, kind] = _tempEntries[_numTaken++];
         onMoveProgress.dispatch(static_cast<double>(_numTaken) / _tempEntries.size());
-        // The leftovers of cut-off transfers and the markers of unproven files are never allowed, and go with the temp
-        // folder, or are pruned once they have come in with it.
+        // The leftovers of cut-off transfers and the markers are never allowed. The leftovers go with the temp folder,
+        // or are pruned once they have come in with it; the markers are made anew beside the images they mark.
         if (!_takesOverWhole && kind == Kind::FILE && _allowed.contains(path))
-            moves.emplace_back(_temp.resolvePath(path), _stored.resolvePath(path));
+            moves.push_back({_temp.resolvePath(path), _stored.resolvePath(path), _unprovenInTemp.contains(path),
+                             _unprovenStored.contains(path)});
     }
     const auto moveInTurn = [moves = std::move(moves), whole = _takesOverWhole, temp = _temp, stored = _stored,
                              area = _privateStorage] {
@@ -163,11 +184,20 @@ void ImageFolders::moveNext() {
             stored.deleteDirectory();
             temp.moveTo(stored);
         }
-        for (const auto& [file, destination] : moves) {
-            if (holdsImage(file)) {
-                destination.clearWayWithin(area);
-                file.moveTo(destination);
+        for (const Move& move : moves) {
+            if (!holdsImage(move.file))
+                continue;
+            // The temp folder's marker is left where it is, not moved, so that the image stays marked on both sides of
+            // its move.
+            const File marker = StreamToFileLoader::unprovenFile(move.destination);
+            if (move.isUnproven && !move.replacesUnproven) {
+                marker.clearWayWithin(area);
+                marker.write({});
             }
+            move.destination.clearWayWithin(area);
+            move.file.moveTo(move.destination);
+            if (!move.isUnproven && move.replacesUnproven)
+                marker.deleteFile();
         }
     };
     runInBackground(

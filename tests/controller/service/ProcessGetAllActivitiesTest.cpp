@@ -107,6 +107,23 @@ struct CatalogueDownload : testing::Test {
         return true;
     }
 
+    /// Has the next download take the picture at `CUT` half, the same every time, as a picture broken at the service
+    /// that must not hold the download back: a first download, which takes the temp folder over whole, or an update,
+    /// whose pictures are moved in one by one beside those stored.
+    void serveHalfOf(const QByteArray& picture, bool asUpdate) {
+        wipe();
+        server.behave();
+        server.publish(7, {server.activity("a")});
+        if (asUpdate) {
+            ASSERT_EQ(app->download(), "success");
+        }
+        server.publish(8, {server.activity("a"), server.activity("b")});
+        server.serve(CUT, Reply::chunked(picture.first(picture.size() / 2), 100));
+    }
+
+    static constexpr auto CUT = "/files/thumb/b-intro/";
+    static constexpr auto CUT_FILE = "activities-data/b-intro_918_578_auto.jpg";
+
     QTemporaryDir home;
     ScriptedService server;
     std::optional<CatalogueRig> app;
@@ -435,6 +452,52 @@ TEST_F(CatalogueDownload, WhereverAKillStopsAPictureTakenForComingTwiceAlikeItIs
     }
 }
 
+TEST_F(CatalogueDownload, WhereverAKillFallsInADownloadThatTakesAPictureForComingTwiceAlikeItIsAskedForAgain) {
+    const QByteArray png = noisePicture("PNG");
+    for (const bool asUpdate : {false, true}) {
+        SCOPED_TRACE(asUpdate ? "an update" : "a first download");
+        ASSERT_NO_FATAL_FAILURE(serveHalfOf(png, asUpdate));
+        // What a kill ahead of each write would leave, and one after the last.
+        std::vector<Files> kills;
+        std::optional<WriteInterceptor> disk([&](const File&) { kills.push_back(filesIn(stored(""))); });
+        ASSERT_EQ(app->download(), "success");
+        disk.reset();
+        kills.push_back(filesIn(stored("")));
+        ASSERT_TRUE(kills.back().value(CUT_FILE) == png.first(png.size() / 2));
+
+        server.serve(CUT, Reply::with(png));
+        for (const Files& kill : kills) {
+            SCOPED_TRACE(QStringList(kill.keys()).join(u' ').toStdString());
+            wipe();
+            for (const auto& [path, bytes] : kill.asKeyValueRange())
+                stored(path).write(bytes);
+            ASSERT_EQ(app->download(), "success");
+            EXPECT_TRUE(stored(CUT_FILE).read() == png);
+        }
+    }
+}
+
+TEST_F(CatalogueDownload, APictureTakenForComingTwiceAlikeIsAskedForAgainWhereTheCatalogueCouldNotBeStored) {
+    const QByteArray png = noisePicture("PNG");
+    for (const bool asUpdate : {false, true}) {
+        SCOPED_TRACE(asUpdate ? "an update" : "a first download");
+        ASSERT_NO_FATAL_FAILURE(serveHalfOf(png, asUpdate));
+        std::optional<WriteInterceptor> disk([](const File& target) {
+            if (target.name() == "activities.dat")
+                throw IoError("disk full");
+        });
+        EXPECT_EQ(app->download(), "disk full");
+        disk.reset();
+        ASSERT_TRUE(stored(CUT_FILE).read() == png.first(png.size() / 2)) << "the pictures are in";
+
+        restart();
+        server.serve(CUT, Reply::with(png));
+        ASSERT_EQ(app->download(), "success");
+        EXPECT_EQ(server.attempts(CUT).size(), 1);
+        EXPECT_TRUE(stored(CUT_FILE).read() == png);
+    }
+}
+
 TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
     server.serve(server.IMAGES, Reply::with("half a picture").holdingBack(5));
     app->startDownload();
@@ -442,7 +505,7 @@ TEST_F(CatalogueDownload, WhatAClosedAppLeftBehindNeverReachesTheImageFolder) {
     restart();
     stored("tmp/b-step_918_578_auto.jpg").write("");
     stored("activities-data/b-intro_918_578_auto.jpg").write("");
-    // As the temp folder taken over whole, with a picture taken for coming twice alike, before the prune.
+    // A picture taken for coming twice alike, with its marker, as the temp folder taken over whole brings it in.
     stored("activities-data/a-step_918_578_auto.jpg").write("half a picture");
     stored("activities-data/a-step_918_578_auto.jpg.unproven").write("");
 
