@@ -127,13 +127,19 @@ QByteArrayList networkThreadCalls() {
         QFile name(task.filePath() + "/comm");
         if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith(TestServer::lookouts.networkThreads))
             continue;
+        if (TestServer::lookouts.beforeReadingCall)
+            TestServer::lookouts.beforeReadingCall(task.filePath());
         QFile call(task.filePath() + "/syscall");
         const QByteArray line = call.open(QIODevice::ReadOnly) ? call.readAll() : "";
-        // A thread that has just ended takes its folder with it.
-        if (line.isEmpty() && task.exists())
-            throw lack(call.fileName() + " cannot be read: " + call.errorString() + ".");
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
             calls << line.split(' ').value(0);
+            continue;
+        }
+        // A thread that ends after the listing takes its folder with it, and a read of what is left of it may fail
+        // with ESRCH or come back empty. The listing answers from before, so the file system is asked afresh.
+        if (QFileInfo::exists(task.filePath()))
+            throw lack(call.fileName() + " cannot be read: " + (call.error() ? call.errorString() : "it is empty") +
+                       ".");
     }
     return calls;
 }

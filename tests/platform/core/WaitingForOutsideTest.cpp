@@ -115,6 +115,10 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
     // A thread of Qt's network access whose system call cannot be read.
     const QTemporaryDir tasks;
     File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    // One that ends between the listing and the read of its system call.
+    const QTemporaryDir ending;
+    File(ending.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    const auto end = [](const QString& task) { QDir(task).removeRecursively(); };
     const struct {
         const char* what;
         TestServer::Lookouts lookouts;
@@ -124,6 +128,9 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
         {"no answer", {.diagnostics = NETLINK_USERSOCK}, "socket diagnostics do not answer: Connection refused"},
         {"a system call that cannot be read", {.tasks = tasks.path()}, "/1/syscall cannot be read: No such file"},
         {"no network thread", {.networkThreads = "QNetworkAccessX"}, "whose name begins with QNetworkAccessX"},
+        {"a network thread that ends",
+         {.tasks = ending.path(), .beforeReadingCall = end},
+         "is found in " + ending.path().toStdString()},
     };
     for (const auto& [what, lookouts, reason] : lacks) {
         SCOPED_TRACE(what);
