@@ -98,10 +98,11 @@ std::optional<inet_diag_msg> askAbout(quint16 port, quint16 peerPort) {
     if (length < 0)
         throw silentDiagnostics(errno);
     const auto* part = reinterpret_cast<const nlmsghdr*>(answer);
+    // Nothing of the answer is read before its length shows that it came.
     const auto holds = [&](size_t size) { return NLMSG_OK(part, length) && part->nlmsg_len >= NLMSG_LENGTH(size); };
-    if (part->nlmsg_type == SOCK_DIAG_BY_FAMILY && holds(sizeof(inet_diag_msg)))
+    if (holds(sizeof(inet_diag_msg)) && part->nlmsg_type == SOCK_DIAG_BY_FAMILY)
         return *static_cast<const inet_diag_msg*>(NLMSG_DATA(part));
-    const int error = part->nlmsg_type == NLMSG_ERROR && holds(sizeof(nlmsgerr))
+    const int error = holds(sizeof(nlmsgerr)) && part->nlmsg_type == NLMSG_ERROR
                           ? -static_cast<const nlmsgerr*>(NLMSG_DATA(part))->error
                           : EBADMSG;
     if (error == ENOENT)
