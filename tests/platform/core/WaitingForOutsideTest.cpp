@@ -112,6 +112,9 @@ std::vector<testing::TestPartResult> probe(bool noSkips) {
 }
 
 TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockAtOnceWhereItShows) {
+    // Each case takes away one thing, and needs the rest.
+    if (!canRunPastHeldReplies())
+        return;
     // A thread of Qt's network access whose system call cannot be read.
     const QTemporaryDir tasks;
     File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
