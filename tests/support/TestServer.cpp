@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <cstring>
@@ -56,6 +57,9 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     readFields(socket.read(length).mid(bodyStart), request.fields);
     return request;
 }
+
+/// What `TestServer::whatIsLacking` found, for the lookouts that it used.
+std::optional<std::pair<TestServer::Lookouts, std::optional<QString>>> probed;
 
 /// Why time cannot run on past held replies.
 Error lack(const QString& reason) {
@@ -145,6 +149,21 @@ QByteArrayList networkThreadCalls() {
     return calls;
 }
 
+/// A system call other than a poll in which a thread of Qt's network access waits with nothing to do, as it has once
+/// a request is sent and its reply held; none where each comes to poll.
+std::optional<QByteArray> idleCallOtherThanPoll() {
+    // Just after sending, a thread may still be running, or in the call that sent. It comes to its poll within
+    // milliseconds; the seconds are for a machine so loaded that the thread is not run meanwhile.
+    for (const QDeadlineTimer deadline(5s);; QThread::msleep(5)) {
+        const QByteArrayList calls = networkThreadCalls();
+        const auto other = std::ranges::find_if_not(calls, &isPoll);
+        if (other == calls.end())
+            return {};
+        if (deadline.hasExpired())
+            return *other;
+    }
+}
+
 Error noNetworkThread() {
     return lack(QString("no thread whose name begins with %1, on which Qt's network access reads, is found in %2.")
                     .arg(TestServer::lookouts.networkThreads, TestServer::lookouts.tasks));
@@ -161,7 +180,13 @@ bool mayBeUnread(quint16 port, quint16 peerPort) {
     // An end still open has a reader.
     if (calls.isEmpty() && end && end->idiag_state == TCP_ESTABLISHED)
         throw noNetworkThread();
-    return !std::ranges::all_of(calls, &isPoll);
+    if (std::ranges::all_of(calls, &isPoll))
+        return false;
+    // A thread that is busy is waited for, unless the probe found that time cannot run on here, as where even an idle
+    // one reads as busy: that wait would not end.
+    if (probed && probed->first == TestServer::lookouts && probed->second)
+        throw Error(*probed->second);
+    return true;
 }
 
 } // namespace
@@ -278,6 +303,11 @@ std::optional<QString> TestServer::whatIsLacking() {
             throw lack("the kernel's socket diagnostics do not tell of a loopback connection.");
         if (networkThreadCalls().isEmpty())
             throw noNetworkThread();
+        if (const std::optional<QByteArray> call = idleCallOtherThanPoll()) {
+            const QString what = *call == "running" ? "keeps running" : "waits in system call " + *call;
+            throw lack("with a request held, Qt's network thread " + what +
+                       ", where the clock takes it for idle only in a poll.");
+        }
     } catch (const Error& error) {
         return error.message();
     }
@@ -286,12 +316,11 @@ std::optional<QString> TestServer::whatIsLacking() {
 
 bool canRunPastHeldReplies() {
     // Found once for each place that the servers look.
-    static std::optional<std::pair<TestServer::Lookouts, std::optional<QString>>> known;
-    if (!known || known->first != TestServer::lookouts)
-        known.emplace(TestServer::lookouts, TestServer::whatIsLacking());
-    if (known->second)
-        skipOrFail(*known->second);
-    return !known->second;
+    if (!probed || probed->first != TestServer::lookouts)
+        probed.emplace(TestServer::lookouts, TestServer::whatIsLacking());
+    if (probed->second)
+        skipOrFail(*probed->second);
+    return !probed->second;
 }
 
 void TestServer::release(std::optional<qsizetype> count) {

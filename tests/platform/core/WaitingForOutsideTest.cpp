@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <list>
+#include <sys/syscall.h>
 
 namespace dorplet {
 namespace {
@@ -122,6 +123,11 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
     const QTemporaryDir ending;
     File(ending.filePath("1/comm")).write("QNetworkAccessManager thread\n");
     const auto end = [](const QString& task) { QDir(task).removeRecursively(); };
+    // One that waits, while idle, in a system call that is not a poll.
+    const QTemporaryDir elsewhere;
+    File(elsewhere.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    const QByteArray otherWait = QByteArray::number(SYS_epoll_pwait);
+    File(elsewhere.filePath("1/syscall")).write(otherWait + " 0x3 0x7ffc0 0x10 0xffffffff 0x0 0x8 0x7ffb0 0x7f120\n");
     const struct {
         const char* what;
         TestServer::Lookouts lookouts;
@@ -134,6 +140,7 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
         {"a network thread that ends",
          {.tasks = ending.path(), .beforeReadingCall = end},
          "is found in " + ending.path().toStdString()},
+        {"a wait that is not a poll", {.tasks = elsewhere.path()}, "waits in system call " + otherWait.toStdString()},
     };
     for (const auto& [what, lookouts, reason] : lacks) {
         SCOPED_TRACE(what);
