@@ -137,7 +137,7 @@ QByteArrayList networkThreadCalls() {
         QFile call(task.filePath() + "/syscall");
         const QByteArray line = call.open(QIODevice::ReadOnly) ? call.readAll() : "";
         if (!line.isEmpty()) {
-            calls << line.split(' ').value(0);
+            calls << line.trimmed().split(' ').value(0);
             continue;
         }
         // A thread that ends after the listing takes its folder with it, and a read of what is left of it may fail

@@ -116,18 +116,16 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
     // Each case takes away one thing, and needs the rest.
     if (!canRunPastHeldReplies())
         return;
-    // A thread of Qt's network access whose system call cannot be read.
-    const QTemporaryDir tasks;
-    File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
-    // One that ends between the listing and the read of its system call.
-    const QTemporaryDir ending;
-    File(ending.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    // Folders of tasks with one thread of Qt's network access, whose system call reads as `call`.
+    const QTemporaryDir unreadable, ending, elsewhere, running;
+    const auto networkThread = [](const QTemporaryDir& tasks, const QByteArray& call = {}) {
+        File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+        if (!call.isEmpty())
+            File(tasks.filePath("1/syscall")).write(call);
+        return tasks.path();
+    };
     const auto end = [](const QString& task) { QDir(task).removeRecursively(); };
-    // One that waits, while idle, in a system call that is not a poll.
-    const QTemporaryDir elsewhere;
-    File(elsewhere.filePath("1/comm")).write("QNetworkAccessManager thread\n");
     const QByteArray otherWait = QByteArray::number(SYS_epoll_pwait);
-    File(elsewhere.filePath("1/syscall")).write(otherWait + " 0x3 0x7ffc0 0x10 0xffffffff 0x0 0x8 0x7ffb0 0x7f120\n");
     const struct {
         const char* what;
         TestServer::Lookouts lookouts;
@@ -135,12 +133,19 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
     } lacks[] = {
         {"no socket diagnostics", {.diagnostics = NETLINK_UNUSED}, "socket diagnostics do not answer: Protocol not"},
         {"no answer", {.diagnostics = NETLINK_USERSOCK}, "socket diagnostics do not answer: Connection refused"},
-        {"a system call that cannot be read", {.tasks = tasks.path()}, "/1/syscall cannot be read: No such file"},
         {"no network thread", {.networkThreads = "QNetworkAccessX"}, "whose name begins with QNetworkAccessX"},
-        {"a network thread that ends",
-         {.tasks = ending.path(), .beforeReadingCall = end},
+        {"a system call that cannot be read",
+         {.tasks = networkThread(unreadable)},
+         "/1/syscall cannot be read: No such file"},
+        {"a network thread that ends between the listing and the read",
+         {.tasks = networkThread(ending), .beforeReadingCall = end},
          "is found in " + ending.path().toStdString()},
-        {"a wait that is not a poll", {.tasks = elsewhere.path()}, "waits in system call " + otherWait.toStdString()},
+        {"an idle wait that is not a poll",
+         {.tasks = networkThread(elsewhere, otherWait + " 0x3 0x7ffc0 0x10 0xffffffff 0x0 0x8 0x7ffb0 0x7f120\n")},
+         "network thread waits in system call " + otherWait.toStdString() + ","},
+        {"a network thread that keeps running",
+         {.tasks = networkThread(running, "running\n")},
+         "thread keeps running,"},
     };
     for (const auto& [what, lookouts, reason] : lacks) {
         SCOPED_TRACE(what);
