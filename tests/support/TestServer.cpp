@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <cstring>
@@ -57,6 +58,9 @@ std::optional<TestServer::Request> takeRequest(QTcpSocket& socket) {
     return request;
 }
 
+/// What `TestServer::whatIsLacking` found, for the lookouts that it used.
+std::optional<std::pair<TestServer::Lookouts, std::optional<QString>>> probed;
+
 /// Why time cannot run on past held replies.
 Error lack(const QString& reason) {
     return Error("Time cannot run on past held replies: " + reason);
@@ -98,10 +102,11 @@ std::optional<inet_diag_msg> askAbout(quint16 port, quint16 peerPort) {
     if (length < 0)
         throw silentDiagnostics(errno);
     const auto* part = reinterpret_cast<const nlmsghdr*>(answer);
+    // Nothing of the answer is read before its length shows that it came.
     const auto holds = [&](size_t size) { return NLMSG_OK(part, length) && part->nlmsg_len >= NLMSG_LENGTH(size); };
-    if (part->nlmsg_type == SOCK_DIAG_BY_FAMILY && holds(sizeof(inet_diag_msg)))
+    if (holds(sizeof(inet_diag_msg)) && part->nlmsg_type == SOCK_DIAG_BY_FAMILY)
         return *static_cast<const inet_diag_msg*>(NLMSG_DATA(part));
-    const int error = part->nlmsg_type == NLMSG_ERROR && holds(sizeof(nlmsgerr))
+    const int error = holds(sizeof(nlmsgerr)) && part->nlmsg_type == NLMSG_ERROR
                           ? -static_cast<const nlmsgerr*>(NLMSG_DATA(part))->error
                           : EBADMSG;
     if (error == ENOENT)
@@ -127,15 +132,36 @@ QByteArrayList networkThreadCalls() {
         QFile name(task.filePath() + "/comm");
         if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith(TestServer::lookouts.networkThreads))
             continue;
+        if (TestServer::lookouts.beforeReadingCall)
+            TestServer::lookouts.beforeReadingCall(task.filePath());
         QFile call(task.filePath() + "/syscall");
         const QByteArray line = call.open(QIODevice::ReadOnly) ? call.readAll() : "";
-        // A thread that has just ended takes its folder with it.
-        if (line.isEmpty() && task.exists())
-            throw lack(call.fileName() + " cannot be read: " + call.errorString() + ".");
-        if (!line.isEmpty())
-            calls << line.split(' ').value(0);
+        if (!line.isEmpty()) {
+            calls << line.trimmed().split(' ').value(0);
+            continue;
+        }
+        // A thread that ends after the listing takes its folder with it, and a read of what is left of it may fail
+        // with ESRCH or come back empty. The listing answers from before, so the file system is asked afresh.
+        if (QFileInfo::exists(task.filePath()))
+            throw lack(call.fileName() + " cannot be read: " + (call.error() ? call.errorString() : "it is empty") +
+                       ".");
     }
     return calls;
+}
+
+/// A system call other than a poll in which a thread of Qt's network access waits with nothing to do, as it has once
+/// a request is sent and its reply held; none where each comes to poll.
+std::optional<QByteArray> idleCallOtherThanPoll() {
+    // Just after sending, a thread may still be running, or in the call that sent. It comes to its poll within
+    // milliseconds; the seconds are for a machine so loaded that the thread is not run meanwhile.
+    for (const QDeadlineTimer deadline(5s);; QThread::msleep(5)) {
+        const QByteArrayList calls = networkThreadCalls();
+        const auto other = std::ranges::find_if_not(calls, &isPoll);
+        if (other == calls.end())
+            return {};
+        if (deadline.hasExpired())
+            return *other;
+    }
 }
 
 Error noNetworkThread() {
@@ -154,7 +180,13 @@ bool mayBeUnread(quint16 port, quint16 peerPort) {
     // An end still open has a reader.
     if (calls.isEmpty() && end && end->idiag_state == TCP_ESTABLISHED)
         throw noNetworkThread();
-    return !std::ranges::all_of(calls, &isPoll);
+    if (std::ranges::all_of(calls, &isPoll))
+        return false;
+    // A thread that is busy is waited for, unless the probe found that time cannot run on here, as where even an idle
+    // one reads as busy: that wait would not end.
+    if (probed && probed->first == TestServer::lookouts && probed->second)
+        throw Error(*probed->second);
+    return true;
 }
 
 } // namespace
@@ -271,6 +303,11 @@ std::optional<QString> TestServer::whatIsLacking() {
             throw lack("the kernel's socket diagnostics do not tell of a loopback connection.");
         if (networkThreadCalls().isEmpty())
             throw noNetworkThread();
+        if (const std::optional<QByteArray> call = idleCallOtherThanPoll()) {
+            const QString what = *call == "running" ? "keeps running" : "waits in system call " + *call;
+            throw lack("with a request held, Qt's network thread " + what +
+                       ", where the clock takes it for idle only in a poll.");
+        }
     } catch (const Error& error) {
         return error.message();
     }
@@ -279,12 +316,11 @@ std::optional<QString> TestServer::whatIsLacking() {
 
 bool canRunPastHeldReplies() {
     // Found once for each place that the servers look.
-    static std::optional<std::pair<TestServer::Lookouts, std::optional<QString>>> known;
-    if (!known || known->first != TestServer::lookouts)
-        known.emplace(TestServer::lookouts, TestServer::whatIsLacking());
-    if (known->second)
-        skipOrFail(*known->second);
-    return !known->second;
+    if (!probed || probed->first != TestServer::lookouts)
+        probed.emplace(TestServer::lookouts, TestServer::whatIsLacking());
+    if (probed->second)
+        skipOrFail(*probed->second);
+    return !probed->second;
 }
 
 void TestServer::release(std::optional<qsizetype> count) {

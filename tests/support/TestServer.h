@@ -32,6 +32,9 @@ public:
         QString tasks = "/proc/self/task";
         /// How the names begin of the threads on which Qt's network access reads.
         QByteArray networkThreads = "QNetworkAccessM";
+        /// Called with the folder of a network thread once it is listed, before its system call is read: a test of the
+        /// harness ends the thread there.
+        void (*beforeReadingCall)(const QString& task) = nullptr;
 
         bool operator==(const Lookouts&) const = default;
     };

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <list>
+#include <sys/syscall.h>
 
 namespace dorplet {
 namespace {
@@ -112,9 +113,19 @@ std::vector<testing::TestPartResult> probe(bool noSkips) {
 }
 
 TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockAtOnceWhereItShows) {
-    // A thread of Qt's network access whose system call cannot be read.
-    const QTemporaryDir tasks;
-    File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+    // Each case takes away one thing, and needs the rest.
+    if (!canRunPastHeldReplies())
+        return;
+    // Folders of tasks with one thread of Qt's network access, whose system call reads as `call`.
+    const QTemporaryDir unreadable, ending, elsewhere, running;
+    const auto networkThread = [](const QTemporaryDir& tasks, const QByteArray& call = {}) {
+        File(tasks.filePath("1/comm")).write("QNetworkAccessManager thread\n");
+        if (!call.isEmpty())
+            File(tasks.filePath("1/syscall")).write(call);
+        return tasks.path();
+    };
+    const auto end = [](const QString& task) { QDir(task).removeRecursively(); };
+    const QByteArray otherWait = QByteArray::number(SYS_epoll_pwait);
     const struct {
         const char* what;
         TestServer::Lookouts lookouts;
@@ -122,8 +133,19 @@ TEST(WhatTheServersCannotTell, SkipsOrFailsTheTestWithTheReasonAndFailsTheClockA
     } lacks[] = {
         {"no socket diagnostics", {.diagnostics = NETLINK_UNUSED}, "socket diagnostics do not answer: Protocol not"},
         {"no answer", {.diagnostics = NETLINK_USERSOCK}, "socket diagnostics do not answer: Connection refused"},
-        {"a system call that cannot be read", {.tasks = tasks.path()}, "/1/syscall cannot be read: No such file"},
         {"no network thread", {.networkThreads = "QNetworkAccessX"}, "whose name begins with QNetworkAccessX"},
+        {"a system call that cannot be read",
+         {.tasks = networkThread(unreadable)},
+         "/1/syscall cannot be read: No such file"},
+        {"a network thread that ends between the listing and the read",
+         {.tasks = networkThread(ending), .beforeReadingCall = end},
+         "is found in " + ending.path().toStdString()},
+        {"an idle wait that is not a poll",
+         {.tasks = networkThread(elsewhere, otherWait + " 0x3 0x7ffc0 0x10 0xffffffff 0x0 0x8 0x7ffb0 0x7f120\n")},
+         "network thread waits in system call " + otherWait.toStdString() + ","},
+        {"a network thread that keeps running",
+         {.tasks = networkThread(running, "running\n")},
+         "thread keeps running,"},
     };
     for (const auto& [what, lookouts, reason] : lacks) {
         SCOPED_TRACE(what);
